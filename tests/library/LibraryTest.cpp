@@ -1,0 +1,87 @@
+// The module as a host meets it: loaded by name, driven through its exports and a real window.
+#include "../module/MockRenderer.h"
+#include "../module/SystemWindow.h"
+#include "../module/TestHost.h"
+#include "LibraryLoader.h"
+#include "module/Module.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using ::testing::_;
+using ::testing::ElementsAre;
+using ::testing::FloatEq;
+using ::testing::NiceMock;
+
+TEST(Library, ExportsBothEntryPointsByPlainName) {
+  LibraryLoader library(ModuleLibraryPath());
+  ASSERT_TRUE(library.loaded()) << ModuleLibraryPath();
+  EXPECT_NE(library.Symbol<CreateDllInterfaceFn>("CreateDllInterface"), nullptr);
+  EXPECT_NE(library.Symbol<DestroyDllInterfaceFn>("DestroyDllInterface"), nullptr);
+  EXPECT_EQ(library.Symbol<void (*)()>("_CreateDllInterface"), nullptr);
+  EXPECT_EQ(library.Symbol<void (*)()>("CreateDllInterface@4"), nullptr);
+}
+
+TEST(Library, HostDrivesTheWholeLifecycleThroughItsWindow) {
+  LibraryLoader library(ModuleLibraryPath());
+  ASSERT_TRUE(library.loaded()) << ModuleLibraryPath();
+  auto create = library.Symbol<CreateDllInterfaceFn>("CreateDllInterface");
+  auto destroy = library.Symbol<DestroyDllInterfaceFn>("DestroyDllInterface");
+  ASSERT_TRUE(create && destroy);
+
+  std::string logPath = TempPath("library.log");
+  std::remove(logPath.c_str());
+  Host host;
+  host.log.Open(logPath.c_str(), false, 0);
+  HWND hwnd = BindSystemWindow(host.window, 40, 30, 320, 240);
+  host.window.keyboard = &host.keyboard;
+  host.window.mouse = &host.mouse;
+  NiceMock<MockRenderer> renderer;
+
+  ModuleInterface* module = nullptr;
+  ASSERT_TRUE(create(&module));
+  module->host = &host;
+  ASSERT_TRUE(module->Init(&renderer));
+  EXPECT_EQ(host.keyboard.listeners.size(), 1u);
+
+  // Up and left through the window's own messages, then two frames.
+  PostMessageA(hwnd, WM_KEYDOWN, VK_UP, 0);
+  PostMessageA(hwnd, WM_KEYDOWN, VK_LEFT, 0);
+  PumpAll(host.window);
+  float heading = 0.15f;
+  float x = std::sin(heading) * 1.5f;
+  float z = -std::cos(heading) * 1.5f;
+  EXPECT_CALL(renderer, SetCamera(FloatEq(x), _, FloatEq(z), FloatEq(heading), 0u, 0u));
+  module->Update(0, &renderer);
+  PostMessageA(hwnd, WM_KEYUP, VK_UP, 0);
+  PumpAll(host.window);
+  EXPECT_CALL(renderer, SetCamera(FloatEq(x), _, FloatEq(z), FloatEq(heading), 0u, 0u));
+  module->Update(1, &renderer);
+  ::testing::Mock::VerifyAndClearExpectations(&renderer);
+
+  module->Release();
+  host.keyboard.listeners.clear();  // stop dispatching before the module goes
+  host.mouse.listeners.clear();
+  destroy(&module);
+  EXPECT_EQ(module, nullptr);
+  SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+  DestroyWindow(hwnd);
+
+  std::vector<std::string> lines = ReadLines(logPath);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "=============== Log Start ===============");
+  EXPECT_EQ(lines[1].rfind("MODULE : ", 0), 0u);
+  EXPECT_NE(lines[1].find("library_test"), std::string::npos) << "the host's executable";
+  EXPECT_EQ(lines[1].find("vorrel."), std::string::npos) << "not the module's library";
+  EXPECT_THAT(MessageTexts(lines),
+              ElementsAre("Initialising Vorrel...", "-> Open VM : OK", "-> Binding stuff to VM...",
+                          "Releasing Vorrel...", "-> Close VM"));
+  host.log.fileName.clear();
+  std::remove(logPath.c_str());
+}
+
+}  // namespace
