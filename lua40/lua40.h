@@ -1,8 +1,18 @@
 // The Lua 4.0 calls that Vorrel makes, with their Lua 4.0 meaning, implemented over Lua 5.4.
 // The state is a real Lua 5.4 state; scripts run on Lua 5.4 and the C side sees Lua 4.0:
-// tags, tag methods ("gettable", "settable", "gc") and closures whose upvalues follow the
-// call's own values. The functions live in namespace lua40 so that they never clash with
-// Lua 5.4's C symbols of the same names; Lua 5.4's headers stay inside this folder.
+// - tags: 0 to 5 are the basic type numbers, lua_newtag makes user tags above them; a table
+//   or userdata carries its user tag in a metatable that scripts cannot read or replace;
+// - tag methods "gettable" and "settable" see every read and write of a tagged table, present
+//   keys included: the table's contents move into a hidden store behind an empty table, where
+//   lua_rawget (and the scripts' rawget, rawset, next and pairs) still find them;
+// - tag method "gc" runs once for each collected userdata of a user tag, by the collector or
+//   by lua_close; afterwards the userdata holds null;
+// - closures whose upvalues stand on the stack after the call's own values;
+// - lua_dostring leaves the chunk's results on the stack and returns Lua 4.0's error codes.
+// Numbers are Lua 5.4 floats when pushed from C. An index that addresses no value reads as
+// nothing (tag -2, 0, null) and is refused with an error where a value is needed.
+// The functions live in namespace lua40 so that they never clash with Lua 5.4's C symbols
+// of the same names; Lua 5.4's headers stay inside this folder.
 #pragma once
 
 struct lua_State;
@@ -18,16 +28,23 @@ constexpr int LUA_TNUMBER = 2;
 constexpr int LUA_TSTRING = 3;
 constexpr int LUA_TTABLE = 4;
 constexpr int LUA_TFUNCTION = 5;
-constexpr int LUA_NOTAG = -2;  // lua_tag of a position above the top
+constexpr int LUA_NOTAG = -2;   // lua_tag of a position that holds no value
+constexpr int LUA_TOTHER = -3;  // lua_tag of a value Lua 4.0 has no type for (e.g. a boolean)
 
-lua_State* lua_open(int stacksize);  // null when no state can be made
+// Results of lua_dostring other than 0.
+constexpr int LUA_ERRRUN = 1;
+constexpr int LUA_ERRSYNTAX = 3;
+constexpr int LUA_ERRMEM = 4;
+constexpr int LUA_ERRERR = 5;
+
+lua_State* lua_open(int stacksize);  // null when no state can be made; the size is not used
 void lua_close(lua_State* L);        // collects every userdata, running "gc" handlers
 void lua_baselibopen(lua_State* L);
 
 int lua_newtag(lua_State* L);
 void lua_settag(lua_State* L, int tag);
 int lua_tag(lua_State* L, int index);
-void lua_settagmethod(lua_State* L, int tag, const char* event);
+void lua_settagmethod(lua_State* L, int tag, const char* event);  // nil on top removes it
 
 void lua_pushusertag(lua_State* L, void* pointer, int tag);
 void* lua_touserdata(lua_State* L, int index);
@@ -39,7 +56,7 @@ void lua_setglobal(lua_State* L, const char* name);
 
 void lua_pushcclosure(lua_State* L, lua_CFunction fn, int n);
 void lua_pushnumber(lua_State* L, double n);
-void lua_pushstring(lua_State* L, const char* s);
+void lua_pushstring(lua_State* L, const char* s);  // null pushes nil
 void lua_pushvalue(lua_State* L, int index);
 void lua_settop(lua_State* L, int index);
 int lua_gettop(lua_State* L);
@@ -47,10 +64,12 @@ int lua_iscfunction(lua_State* L, int index);
 double lua_tonumber(lua_State* L, int index);
 const char* lua_tostring(lua_State* L, int index);
 
-// Runs a chunk; 0 on success, non-zero on a syntax or run-time error (message on stderr).
+// Runs a chunk and leaves its results on the stack; 0 on success, else one of the error
+// codes above, with the message on stderr.
 int lua_dostring(lua_State* L, const char* chunk);
 
-// Test hook: while set, the allocator of lua_open refuses, so lua_open gives null.
-void SetAllocationFailure(bool fail);
+// Test hook: while `fail` is set, the allocator of every state refuses to grow memory after
+// `allowed` more allocations, so lua_open gives null or a chunk runs out of memory.
+void SetAllocationFailure(bool fail, int allowed = 0);
 
 }  // namespace lua40
