@@ -1,0 +1,17 @@
+// One registered method: its signature's trampoline, its position in that signature's
+// member list (the closure's upvalue) and its script name.
+#pragma once
+
+#include "lua40/lua40.h"
+
+#include <cstdint>
+#include <string>
+
+struct MethodRecord {
+  MethodRecord(const lua40::lua_CFunction& trampoline, int32_t index, const std::string& name)
+      : trampoline(trampoline), index(index), name(name) {}
+
+  lua40::lua_CFunction trampoline;
+  int32_t index;
+  std::string name;
+};

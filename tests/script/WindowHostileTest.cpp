@@ -1,0 +1,78 @@
+// Scripts that misuse the methods and instance tables must neither crash nor reach a
+// deleted object. A call on anything but a live instance of the class calls nothing and
+// gives no result.
+#include "ScriptTesting.h"
+#include "WindowScripting.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using WindowHostileTest = WindowScriptTest;
+
+const char* const kMethods[] = {"MoveWindow", "PlaceWindow", "ResizeWindow", "ShowWindow",
+                                "HideWindow"};
+
+TEST_F(WindowHostileTest, AFirstValueThatIsNoInstanceCallsNothing) {
+  ASSERT_TRUE(Runs(L, "a = Window()\nplain_table = {[0] = window, MoveWindow = 1}"));
+  for (const char* method : kMethods) {
+    for (const char* values :
+         {"", "nil", "10, 20", "10, 10, 20", "{}, 1, 2", "plain_table, 1, 2", "nil, 1, 2",
+          "'window', 1, 2", "print", "true, 1, 2", "a.MoveWindow, 1, 2"}) {
+      for (const char* owner : {"window", "a"}) {
+        std::string call = std::string(owner) + "." + method + "(" + values + ")";
+        EXPECT_TRUE(Runs(L, "assert(select('#', " + call + ") == 0)")) << call;
+      }
+    }
+  }
+  EXPECT_EQ(FieldsOf(host), kHostPlacement);
+  EXPECT_EQ(FieldsOf(*static_cast<Window*>(ObjectOf(L, "a"))), (Placement{0, 0, 0, 0, false}));
+}
+
+TEST_F(WindowHostileTest, AClosureOutlivesItsInstance) {
+  EXPECT_EQ(OutputOf(L, "f = Window().PlaceWindow\ncollectgarbage()\ncollectgarbage()"), "gc\n");
+  EXPECT_TRUE(Runs(L, "assert(f(window, 7, 8) == 1)\nassert(f() == nil)"));
+  EXPECT_EQ(FieldsOf(host), (Placement{7, 8, 640, 480, true}));
+}
+
+TEST_F(WindowHostileTest, AnInstanceKeptAliveByAFinaliserHasNoObjectLeft) {
+  EXPECT_EQ(OutputOf(L,
+                     "do\n"
+                     "  local w = Window()\n"
+                     "  setmetatable({}, {__gc = function() saved = w end})\n"
+                     "end\n"
+                     "collectgarbage()\ncollectgarbage()"),
+            "gc\n");
+  EXPECT_EQ(OutputOf(L,
+                     "assert(type(saved) == 'table')\n"
+                     "assert(saved:MoveWindow(1, 2) == nil)\n"
+                     "assert(saved.PlaceWindow(saved, 1, 2) == nil)\n"
+                     "assert(saved:ShowWindow() == nil and saved:HideWindow() == nil)\n"
+                     "assert(window.ResizeWindow(saved, 1, 2) == nil)\n"
+                     "assert(saved.Foo == nil)\nsaved.MoveWindow = 0"),
+            "  ERROR : trying to assign a function\n");
+  EXPECT_EQ(FieldsOf(host), kHostPlacement);
+  EXPECT_EQ(OutputOf(L, "saved = nil\ncollectgarbage()\ncollectgarbage()"), "");
+}
+
+TEST_F(WindowHostileTest, MetatablesOfInstancesCannotBeTakenApart) {
+  ASSERT_TRUE(Runs(L, "a = Window()"));
+  for (const char* self : {"window", "a"}) {
+    std::string s = self;
+    std::string chunk =
+        "assert(not pcall(setmetatable, " + s + ", nil))\n" + "assert(not pcall(setmetatable, " +
+        s + ", {}))\n" + "local m = getmetatable(" + s + ")\n" +
+        "if type(m) == 'table' then\n"
+        "  for k in pairs(m) do pcall(rawset, m, k, nil) end\n"
+        "end\n" +
+        "assert(" + s + ":PlaceWindow(3, 4) == 1)\n" + "assert(" + s + ".Foo == nil)";
+    EXPECT_TRUE(Runs(L, chunk)) << chunk;
+    EXPECT_EQ(OutputOf(L, s + ".HideWindow = 1"), "  ERROR : trying to assign a function\n");
+  }
+  EXPECT_EQ(FieldsOf(host), (Placement{3, 4, 640, 480, true}));
+  EXPECT_EQ(FieldsOf(*static_cast<Window*>(ObjectOf(L, "a"))).x, 3);
+}
+
+}  // namespace
