@@ -130,7 +130,15 @@ TEST_F(Lifecycle, InitFramesAndRelease) {
   ASSERT_TRUE(module->Init(&renderer));
   EXPECT_THAT(Messages(), ElementsAre("Initialising Vorrel...", "-> Open VM : OK",
                                       "-> Binding stuff to VM..."));
-  EXPECT_NE(Concrete()->script, nullptr);
+  ASSERT_NE(Concrete()->script, nullptr);
+  // The state holds the class constructor and the host's own window.
+  EXPECT_EQ(lua40::lua_dostring(Concrete()->script,
+                                "assert(type(Window) == 'function')\n"
+                                "assert(window:PlaceWindow(10, 20) == 1)\n"
+                                "assert(type(Window().HideWindow) == 'function')"),
+            0);
+  EXPECT_EQ(host.window.x, 10);
+  EXPECT_EQ(host.window.y, 20);
   EXPECT_THAT(host.keyboard.listeners, ElementsAre(static_cast<KeyboardListener*>(Concrete())));
   EXPECT_THAT(host.mouse.listeners, ElementsAre(static_cast<MouseListener*>(Concrete())));
 
