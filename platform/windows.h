@@ -26,7 +26,9 @@ typedef void* HMENU;
 
 #define WINAPI
 #define CALLBACK
+#ifndef APIENTRY  // the OpenGL headers define it too
 #define APIENTRY
+#endif
 #define TRUE 1
 #define FALSE 0
 
