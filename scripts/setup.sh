@@ -21,35 +21,38 @@ if [ ${#missing[@]} -eq 0 ] && [ $have_i386 -eq 1 ] && [ -d "$lua_src/src" ]; th
   exit 0
 fi
 
-if [ "$(id -u)" -ne 0 ]; then
-  echo "setup: missing packages; as root run:" >&2
-  echo "  sudo dpkg --add-architecture i386 && sudo apt-get update && sudo apt-get install -y ${native_pkgs[*]} ${win_pkgs[*]}" >&2
-  echo "  then run $0 again" >&2
+# Only fetching Lua's sources is left: that needs no root once the deb-src entry is there.
+system_ready=0
+[ ${#missing[@]} -eq 0 ] && [ $have_i386 -eq 1 ] && [ -f "$src_list" ] && system_ready=1
+
+if [ "$(id -u)" -ne 0 ] && [ $system_ready -eq 0 ]; then
+  echo "setup: packages are missing; run this once as root:  sudo $0" >&2
+  echo "  (it adds the i386 architecture and a deb-src entry for Debian's lua5.4 source, then runs" >&2
+  echo "   apt-get install -y ${native_pkgs[*]} ${win_pkgs[*]})" >&2
   exit 1
 fi
 
-export DEBIAN_FRONTEND=noninteractive
-need_update=0
-if [ $have_i386 -eq 0 ]; then dpkg --add-architecture i386; need_update=1; fi
-if [ ! -f "$src_list" ]; then
-  # deb-src twin of each of the machine's own deb entries, so no archive is named here
-  {
-    for f in /etc/apt/sources.list.d/*.sources; do
-      [ -f "$f" ] && [ "$f" != "$src_list" ] || continue
-      case "$f" in *.disabled*) continue ;; esac
-      awk 'BEGIN{RS="";ORS="\n\n"} /Types:[ \t]*deb/ && /URIs:[^\n]*debian/ {sub(/Types:[^\n]*/,"Types: deb-src"); print}' "$f"
-    done
-    if [ -f /etc/apt/sources.list ]; then
-      grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
-        awk '{print "Types: deb-src\nURIs: "$2"\nSuites: "$3"\nComponents: "substr($0, index($0,$4))"\n"}'
-    fi
-  } > "$src_list"
-  need_update=1
-fi
-if [ ${#missing[@]} -gt 0 ] || [ $need_update -eq 1 ]; then
+# A deb-src twin of each of the machine's own Debian entries, so no archive is named here.
+write_source_entries() {
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] && [ "$f" != "$src_list" ] || continue
+    awk 'BEGIN{RS="";ORS="\n\n"} /Types:[ \t]*deb/ && /URIs:[^\n]*debian/ {sub(/Types:[^\n]*/,"Types: deb-src"); print}' "$f"
+  done
+  if [ -f /etc/apt/sources.list ]; then
+    grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
+      awk '{print "Types: deb-src\nURIs: "$2"\nSuites: "$3"\nComponents: "substr($0, index($0,$4))"\n"}'
+  fi
+}
+
+install_system() {
+  export DEBIAN_FRONTEND=noninteractive
+  [ $have_i386 -eq 1 ] || dpkg --add-architecture i386
+  [ -f "$src_list" ] || write_source_entries > "$src_list"
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${native_pkgs[@]}" "${win_pkgs[@]}"
-fi
+}
+
+[ $system_ready -eq 1 ] || install_system
 
 if [ ! -d "$lua_src/src" ]; then
   tmp=$(mktemp -d)
