@@ -35,8 +35,13 @@ RunningModule& Running() {
   return running;
 }
 
+// The shadows' cost depends on where the light stands, so both sides run the same light
+// positions: one whole circle from t = 0, at 0.015 a frame.
+constexpr int kFramesPerCircle = 419;
+
 void BM_Update(benchmark::State& state) {
   RunningModule& running = Running();
+  lightTime = 0.0f;
   uint32_t frame = 0;
   for (auto _ : state) {
     running.module.Update(frame++, &running.renderer);
@@ -63,5 +68,8 @@ void BM_UpdateReference(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Update)->Arg(50)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_UpdateReference)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Update)->Arg(50)->Iterations(kFramesPerCircle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateReference)
+    ->Arg(50)
+    ->Iterations(kFramesPerCircle)
+    ->Unit(benchmark::kMicrosecond);
