@@ -2,15 +2,27 @@
 #include "../module/MockRenderer.h"
 #include "../module/SystemWindow.h"
 #include "../module/TestHost.h"
-#include "LibraryLoader.h"
+#include "hostapp/HostApp.h"
+#include "hostapp/ModuleLibrary.h"
+#include "hostapp/SharedLibrary.h"
 #include "module/Module.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 
 namespace {
+
+std::string ModuleLibraryPath() {
+#ifdef _WIN32
+  return ExecutableFolder() + "/vorrel.dll";
+#else
+  return ExecutableFolder() + "/vorrel.so";
+#endif
+}
 
 using ::testing::_;
 using ::testing::ElementsAre;
@@ -18,20 +30,22 @@ using ::testing::FloatEq;
 using ::testing::NiceMock;
 
 TEST(Library, ExportsBothEntryPointsByPlainName) {
-  LibraryLoader library(ModuleLibraryPath());
-  ASSERT_TRUE(library.loaded()) << ModuleLibraryPath();
-  EXPECT_NE(library.Symbol<CreateDllInterfaceFn>("CreateDllInterface"), nullptr);
-  EXPECT_NE(library.Symbol<DestroyDllInterfaceFn>("DestroyDllInterface"), nullptr);
-  EXPECT_EQ(library.Symbol<void (*)()>("_CreateDllInterface"), nullptr);
-  EXPECT_EQ(library.Symbol<void (*)()>("CreateDllInterface@4"), nullptr);
+  std::string error;
+  void* library = OpenSharedLibrary(ModuleLibraryPath(), &error);
+  ASSERT_NE(library, nullptr) << error;
+  EXPECT_NE(FindSharedLibrarySymbol(library, "CreateDllInterface"), nullptr);
+  EXPECT_NE(FindSharedLibrarySymbol(library, "DestroyDllInterface"), nullptr);
+  EXPECT_EQ(FindSharedLibrarySymbol(library, "_CreateDllInterface"), nullptr);
+  EXPECT_EQ(FindSharedLibrarySymbol(library, "CreateDllInterface@4"), nullptr);
+  CloseSharedLibrary(library);
 }
 
 TEST(Library, HostDrivesTheWholeLifecycleThroughItsWindow) {
-  LibraryLoader library(ModuleLibraryPath());
-  ASSERT_TRUE(library.loaded()) << ModuleLibraryPath();
-  auto create = library.Symbol<CreateDllInterfaceFn>("CreateDllInterface");
-  auto destroy = library.Symbol<DestroyDllInterfaceFn>("DestroyDllInterface");
-  ASSERT_TRUE(create && destroy);
+  std::string error;
+  std::unique_ptr<ModuleLibrary> library = ModuleLibrary::Open(ModuleLibraryPath(), &error);
+  ASSERT_NE(library, nullptr) << error;
+  CreateDllInterfaceFn create = library->create();
+  DestroyDllInterfaceFn destroy = library->destroy();
 
   std::string logPath = TempPath("library.log");
   std::remove(logPath.c_str());
