@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "hostapp/Image.h"
 #include "tests/hostapp/Pictures.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -40,13 +40,7 @@ Image Picture(const char* run, int frame) {
 }
 
 std::vector<std::string> LogLines(const char* run) {
-  std::ifstream in(std::string(HOSTAPP_RUNS) + "/" + run + "/vorrel.log");
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
+  return ReadLines(std::string(HOSTAPP_RUNS) + "/" + run + "/vorrel.log");
 }
 
 // The light is grey and modulates the texture, so a pixel's hue is the texture's alone:

@@ -1,7 +1,8 @@
 // The module as a host meets it: loaded by name, driven through its exports and a real window.
-#include "../module/MockRenderer.h"
-#include "../module/SystemWindow.h"
-#include "../module/TestHost.h"
+#include "tests/support/MockRenderer.h"
+#include "tests/support/SystemWindow.h"
+#include "tests/support/TestFiles.h"
+#include "host/Host.h"
 #include "hostapp/HostApp.h"
 #include "hostapp/ModuleLibrary.h"
 #include "hostapp/SharedLibrary.h"

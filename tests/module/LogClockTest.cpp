@@ -1,5 +1,6 @@
 // Stamps and executable paths, with the native layer's clock and path held still.
-#include "TestHost.h"
+#include "tests/support/TestFiles.h"
+#include "module/Log.h"
 
 #include "PlatformTesting.h"
 

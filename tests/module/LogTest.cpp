@@ -1,4 +1,5 @@
-#include "TestHost.h"
+#include "tests/support/TestFiles.h"
+#include "module/Log.h"
 
 #include <gtest/gtest.h>
 

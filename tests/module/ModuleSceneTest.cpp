@@ -1,5 +1,5 @@
 // The module with its scene, against a host that records every call.
-#include "TestHost.h"
+#include "tests/support/TestFiles.h"
 #include "module/Module.h"
 #include "module/SceneState.h"
 #include "scene/Box.h"
@@ -7,6 +7,7 @@
 #include "scene/Terrain.h"
 #include "tests/support/RecordingRenderer.h"
 #include "tests/support/ReferenceLighting.h"
+#include "host/Host.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
-#include "MockRenderer.h"
-#include "TestHost.h"
+#include "tests/support/MockRenderer.h"
+#include "tests/support/TestFiles.h"
+#include "host/Host.h"
 #include "lua40/lua40.h"
 #include "module/Exports.h"
 #include "module/Module.h"

@@ -1,7 +1,8 @@
 // A frame allocates nothing: every allocation of the process is counted while frames run.
-#include "TestHost.h"
+#include "tests/support/TestFiles.h"
 #include "module/Module.h"
 #include "tests/support/MemoryRenderer.h"
+#include "host/Host.h"
 
 #include <gtest/gtest.h>
 

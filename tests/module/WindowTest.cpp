@@ -1,4 +1,4 @@
-#include "SystemWindow.h"
+#include "tests/support/SystemWindow.h"
 #include "module/Dispatchers.h"
 
 #include <gmock/gmock.h>

@@ -3,25 +3,18 @@
 #include "PublishWindow.h"
 #include "ScriptTesting.h"
 #include "script/ScriptClass.h"
+#include "tests/support/SystemWindow.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-HWND CreateSystemWindow() {
-  WNDCLASSA wc{};
-  wc.lpfnWndProc = DefWindowProcA;
-  wc.lpszClassName = "VorrelScriptTest";
-  RegisterClassA(&wc);
-  return CreateWindowExA(0, "VorrelScriptTest", "script test", WS_OVERLAPPEDWINDOW, 100, 100, 640,
-                         480, nullptr, nullptr, nullptr, nullptr);
-}
-
 class WindowScriptingEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     WindowScripting& s = Scripting();
-    s.host.hwnd = CreateSystemWindow();
+    BindSystemWindow(s.host, kHostPlacement.x, kHostPlacement.y, kHostPlacement.width,
+                     kHostPlacement.height);
     ASSERT_NE(s.host.hwnd, nullptr);
     s.L = lua40::lua_open(0);
     ASSERT_NE(s.L, nullptr);
@@ -34,7 +27,10 @@ class WindowScriptingEnvironment : public ::testing::Environment {
     WindowScripting& s = Scripting();
     if (s.L) lua40::lua_close(s.L);
     s.L = nullptr;
-    if (s.host.hwnd) DestroyWindow(s.host.hwnd);
+    if (s.host.hwnd) {
+      SetWindowLongPtrA(s.host.hwnd, GWLP_USERDATA, 0);
+      DestroyWindow(s.host.hwnd);
+    }
     s.host.hwnd = nullptr;
   }
 };

@@ -1,9 +1,10 @@
-// A host for module tests: a Host whose log goes to a file in a fresh temporary folder.
+// Temporary files and reading back the lines of a log, for tests.
 #pragma once
 
-#include "host/Host.h"
+#include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
