@@ -2,7 +2,7 @@
 if(WIN32)
   set(LUA54_SOURCE_DIR ${CMAKE_SOURCE_DIR}/.deps/lua5.4/src CACHE PATH "Lua 5.4 sources")
   if(NOT EXISTS ${LUA54_SOURCE_DIR}/lapi.c)
-    message(FATAL_ERROR "Lua 5.4 sources not found in ${LUA54_SOURCE_DIR}: run scripts/setup.sh")
+    message(FATAL_ERROR "Lua 5.4 sources not found in ${LUA54_SOURCE_DIR}: run tools/setup.sh")
   endif()
   file(GLOB lua54_sources ${LUA54_SOURCE_DIR}/*.c)
   list(FILTER lua54_sources EXCLUDE REGEX "/(lua|luac|onelua)\\.c$")

@@ -3,8 +3,8 @@
 
 #include "hostapp/Options.h"
 
-// The process's exit status: 0 when the run went through.
-int RunHost(const Options& options);
+// False when anything failed; standard error then says what.
+bool RunHost(const Options& options);
 
 // The folder of the running executable, without a trailing separator.
 std::string ExecutableFolder();

@@ -48,7 +48,7 @@ bool CreateHostWindow(Host* host, int width, int height, std::string* error) {
   HWND hwnd = CreateWindowExA(0, kClassName, "Vorrel", style, 40, 40, outerWidth, outerHeight,
                               nullptr, nullptr, nullptr, nullptr);
   if (!hwnd) {
-    *error = "cannot create the main window";
+    *error = "cannot create the main window: is there a display?";
     return false;
   }
   Window& window = host->window;

@@ -4,27 +4,72 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// stb decodes a file that ends early as if zeros followed, so we watch its reads.
+struct WatchedFile {
+  std::FILE* file;
+  bool readPastEnd;
+
+  static int Read(void* self, char* data, int size) {
+    auto* watched = static_cast<WatchedFile*>(self);
+    const size_t got = std::fread(data, 1, static_cast<size_t>(size), watched->file);
+    if (got == 0) watched->readPastEnd = true;
+    return static_cast<int>(got);
+  }
+  static void Skip(void* self, int bytes) {
+    std::fseek(static_cast<WatchedFile*>(self)->file, bytes, SEEK_CUR);
+  }
+  static int AtEnd(void* self) { return std::feof(static_cast<WatchedFile*>(self)->file); }
+};
+
+bool Refuse(std::string* error, const char* reason) {
+  *error = reason ? reason : "unreadable";
+  return false;
+}
+
+}  // namespace
 
 bool ReadImageFile(const std::string& path, Image* image, std::string* error) {
+  WatchedFile watched{std::fopen(path.c_str(), "rb"), false};
+  if (!watched.file) return Refuse(error, std::strerror(errno));
+  const stbi_io_callbacks reader{WatchedFile::Read, WatchedFile::Skip, WatchedFile::AtEnd};
   int width = 0;
   int height = 0;
   int fileChannels = 0;
-  unsigned char* data = stbi_load(path.c_str(), &width, &height, &fileChannels, 4);
-  if (!data) {
-    *error = stbi_failure_reason() ? stbi_failure_reason() : "unreadable";
-    return false;
-  }
+  const std::unique_ptr<stbi_uc, void (*)(void*)> data(
+      stbi_load_from_callbacks(&reader, &watched, &width, &height, &fileChannels, 4),
+      stbi_image_free);
+  std::fclose(watched.file);
+  if (!data) return Refuse(error, stbi_failure_reason());
+  if (width <= 0 || height <= 0) return Refuse(error, "the picture has no pixels");
+  if (watched.readPastEnd) return Refuse(error, "the file is cut short");
   image->width = width;
   image->height = height;
   image->channels = 4;
-  image->pixels.assign(data, data + static_cast<size_t>(width) * height * 4);
-  stbi_image_free(data);
+  image->pixels.assign(data.get(), data.get() + static_cast<size_t>(width) * height * 4);
   return true;
 }
 
-bool WritePng(const std::string& path, const Image& image) {
-  return stbi_write_png(path.c_str(), image.width, image.height, image.channels,
-                        image.pixels.data(), image.width * image.channels) != 0;
+// Through a file of our own: stb's does not look at the results of its writes.
+bool WritePng(const std::string& path, const Image& image, std::string* error) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return Refuse(error, std::strerror(errno));
+  const auto write = [](void* to, void* data, int size) {
+    std::fwrite(data, 1, static_cast<size_t>(size), static_cast<std::FILE*>(to));
+  };
+  const bool encoded =
+      stbi_write_png_to_func(write, file, image.width, image.height, image.channels,
+                             image.pixels.data(), image.width * image.channels) != 0;
+  // Wine's fclose does not report a failure of its own flush.
+  const bool written = std::fflush(file) == 0 && !std::ferror(file);
+  if (std::fclose(file) != 0 || !written) return Refuse(error, std::strerror(errno));
+  return encoded || Refuse(error, "out of memory");
 }
 
 Image HalfSize(const Image& image) {

@@ -12,10 +12,12 @@ struct Image {
   std::vector<uint8_t> pixels;  // top row first
 };
 
-// Reads a picture file (BMP, PNG) into RGBA.
+// Reads a picture file (BMP, PNG) into RGBA. False, with the reason, for a file that is
+// missing, no picture, without pixels or cut short.
 bool ReadImageFile(const std::string& path, Image* image, std::string* error);
 
-bool WritePng(const std::string& path, const Image& image);
+// False, with the reason, unless the whole file was written.
+bool WritePng(const std::string& path, const Image& image, std::string* error);
 
 // Half the size in each direction (at least 1), each pixel the mean of the 2 by 2 block
 // above it: the next level of a texture's mip chain.

@@ -70,15 +70,21 @@ bool ParseSize(const std::string& text, int* width, int* height) {
 
 bool ParseOptions(int argc, const char* const* argv, Options* options, std::string* error) {
   Options result;
+  std::string flightOption;  // one that only an unattended flight takes
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--help" || option == "-h") {
       result.help = true;
       continue;
     }
-    const bool takesValue = option == "--frames" || option == "--out" || option == "--save" ||
-                            option == "--keys" || option == "--module" || option == "--assets" ||
-                            option == "--size";
+    if (option == "--play") {
+      result.play = true;
+      continue;
+    }
+    const bool forFlight = option == "--frames" || option == "--save" || option == "--keys";
+    if (forFlight) flightOption = option;
+    const bool takesValue = forFlight || option == "--out" || option == "--module" ||
+                            option == "--assets" || option == "--size";
     if (!takesValue) {
       *error = "unknown option '" + option + "'";
       return false;
@@ -114,6 +120,10 @@ bool ParseOptions(int argc, const char* const* argv, Options* options, std::stri
       return false;
     }
   }
+  if (result.play && !flightOption.empty()) {
+    *error = "--play does not go with " + flightOption;
+    return false;
+  }
   const int last = result.saveFrames.empty() ? 0 : *result.saveFrames.rbegin();
   if (last > result.frames) {
     *error = "frame " + std::to_string(last) + " to save lies beyond the " +
@@ -141,6 +151,7 @@ std::string UsageText(const std::string& program) {
          "  --save LIST     frames to save, comma-separated numbers from 1 (default: the last)\n"
          "  --keys LIST     arrow keys to post to the window: FRAME+KEY presses, FRAME-KEY\n"
          "                  releases, KEY one of up, down, left, right; e.g. 10+up,80-up,90+left\n"
+         "  --play          steer it yourself: 60 frames a second until the window is closed\n"
          "  --size WxH      size of the window's picture (default 640x480)\n"
          "  --module FILE   module library (default: the one next to the executable)\n"
          "  --assets DIR    folder of grid.bmp (default: assets next to the executable)\n"

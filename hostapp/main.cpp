@@ -15,5 +15,5 @@ int main(int argc, char** argv) {
     std::printf("%s", UsageText("hostapp").c_str());
     return 0;
   }
-  return RunHost(options);
+  return RunHost(options) ? 0 : 1;
 }

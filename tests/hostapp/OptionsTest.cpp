@@ -81,6 +81,7 @@ TEST(Options, BadCommandLinesAreRefusedWithTheReason) {
       {{"--size", "320"}, "bad value '320' for --size"},
       {{"--size", "8x8"}, "bad value '8x8' for --size"},
       {{"--out", ""}, "bad value '' for --out"},
+      {{"--frames", "3", "--play"}, "--play does not go with --frames"},
       {{"--frames", "3", "--save", "4"}, "frame 4 to save lies beyond the 3 frames"},
       {{"--keys", "9+up", "--frames", "5"}, "key at frame 9 lies beyond the 5 frames"},
   };

@@ -1,15 +1,11 @@
 # Runs PROGRAM (through EMULATOR, if set) with ARGS ("|"-separated) and checks its exit
-# status (EXIT: a number, or "nonzero") and that its output matches every regular
+# status (EXIT) and that its output matches every regular
 # expression of EXPECT and none of REJECT (each "|"-separated).
 string(REPLACE "|" ";" args "${ARGS}")
 execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${args}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 set(output "${out}${err}")
-if(EXIT STREQUAL "nonzero")
-  if(status EQUAL 0 OR NOT status MATCHES "^[0-9]+$")
-    message(FATAL_ERROR "expected a non-zero exit status, got '${status}'\n${output}")
-  endif()
-elseif(NOT status STREQUAL EXIT)
+if(NOT status STREQUAL EXIT)
   message(FATAL_ERROR "expected exit status ${EXIT}, got '${status}'\n${output}")
 endif()
 string(REPLACE "|" ";" expected "${EXPECT}")
