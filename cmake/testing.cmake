@@ -13,25 +13,12 @@ else()
   endif()
 endif()
 
-# vorrel_add_test(NAME SOURCES... [LIBS ...] [PROCESS_PER_SUITE suite...]): one GoogleTest
-# executable and one CTest entry; each suite named under PROCESS_PER_SUITE runs in a process
-# of its own (for what a library load allows only once) and is left out of the main entry.
+# vorrel_add_test(NAME SOURCES ... LIBS ...): one GoogleTest executable and its CTest entry.
 function(vorrel_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;PROCESS_PER_SUITE" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_compile_options(${name} PRIVATE ${VORREL_WARNINGS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
-  set(excluded "")
-  foreach(suite ${T_PROCESS_PER_SUITE})
-    add_test(NAME ${name}.${suite} COMMAND ${name} --gtest_filter=${suite}.*)
-    set_tests_properties(${name}.${suite} PROPERTIES TIMEOUT 600)
-    list(APPEND excluded "${suite}.*")
-  endforeach()
-  if(excluded)
-    list(JOIN excluded ":" excluded)
-    add_test(NAME ${name} COMMAND ${name} --gtest_filter=*-${excluded})
-  else()
-    add_test(NAME ${name} COMMAND ${name})
-  endif()
+  add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
 endfunction()

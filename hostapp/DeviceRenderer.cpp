@@ -9,7 +9,7 @@
 DeviceRenderer::DeviceRenderer(int width, int height, std::string assetsFolder)
     : width_(width), height_(height), assetsFolder_(std::move(assetsFolder)) {}
 
-int DeviceRenderer::LoadTexture(const char* fileName) {
+int DeviceRenderer::LoadTexture(const char* fileName) try {
   const std::string path = assetsFolder_ + "/" + (fileName ? fileName : "");
   std::vector<Image> levels(1);
   std::string error;
@@ -23,6 +23,9 @@ int DeviceRenderer::LoadTexture(const char* fileName) {
   if (texture == 0)
     std::fprintf(stderr, "hostapp: the device refused the texture '%s'\n", path.c_str());
   return texture;
+} catch (const std::bad_alloc&) {  // no exception may reach the module
+  std::fprintf(stderr, "hostapp: no texture from '%s': out of memory\n", fileName ? fileName : "");
+  return 0;
 }
 
 bool DeviceRenderer::CreateVertexBuffer(VertexBuffer** buffer) {
@@ -58,5 +61,9 @@ bool DeviceRenderer::DrawIndexed(const MemoryVertexBuffer& vertices, int primiti
   DrawCall call{primitiveType,     primitiveCount,         vertices.data(),
                 vertices.stride(), vertices.formatFlags(), vertices.layout(),
                 vertexCount,       indices.data(),         indexCount};
-  return DrawPrimitives(call);
+  try {
+    return DrawPrimitives(call);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }

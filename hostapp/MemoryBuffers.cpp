@@ -1,13 +1,18 @@
 #include "hostapp/MemoryBuffers.h"
 
 #include <cstring>
+#include <new>
 
 #include "hostapp/DeviceRenderer.h"
 
 bool MemoryVertexBuffer::Create(int newCount, int stride, int, unsigned formatFlags) {
   VertexLayout layout;
   if (newCount < 0 || !LayoutForFormat(formatFlags, &layout) || stride < layout.size) return false;
-  data_.assign(static_cast<size_t>(newCount) * static_cast<size_t>(stride), 0);
+  try {
+    data_.assign(static_cast<size_t>(newCount) * static_cast<size_t>(stride), 0);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   stride_ = stride;
   formatFlags_ = formatFlags;
   layout_ = layout;
@@ -51,8 +56,12 @@ MemoryIndexBuffer::~MemoryIndexBuffer() { renderer_.Forget(this); }
 
 bool MemoryIndexBuffer::Create(int newCount, int indexSize, int) {
   if (newCount < 0 || indexSize != 2) return false;
+  try {
+    indices_.reserve(static_cast<size_t>(newCount));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   indices_.clear();
-  indices_.reserve(static_cast<size_t>(newCount));
   count = newCount;
   addedCount = 0;
   return true;

@@ -29,13 +29,13 @@ void MakeRecord(lua_State* L, int layer, int tag) {
 
 }  // namespace
 
-int Open(lua_State* L) {
+void Open(lua_State* L) {
+  MakeStandIn(L);
   ::lua_createtable(L, 0, 2);
   ::lua_pushinteger(L, kFirstUserTag);
   ::lua_setfield(L, -2, "next");
   MakeRecord(L, ::lua_gettop(L), 0);
   ::lua_rawsetp(L, LUA_REGISTRYINDEX, &kLayerKey);
-  return 0;
 }
 
 bool PushTagRecord(lua_State* L, int tag) {
@@ -104,11 +104,13 @@ void RequireValue(lua_State* L, int index, const char* call) {
 void Room(lua_State* L, int n) { ::luaL_checkstack(L, n, "lua40"); }
 
 void ReportError(lua_State* L) {
-  const char* message = ::lua_tolstring(L, -1, nullptr);
-  if (message) {
-    std::fprintf(stderr, "%s\n", message);
+  // Without converting a number to text: that allocates, and could raise an error itself.
+  if (::lua_type(L, -1) == lua54::TSTRING) {
+    std::fprintf(stderr, "%s\n", ::lua_tolstring(L, -1, nullptr));
+  } else if (::lua_type(L, -1) == lua54::TNUMBER) {
+    std::fprintf(stderr, "%.14g\n", ::lua_tonumberx(L, -1, nullptr));
   } else {
-    std::fprintf(stderr, "(error object is a %s value)\n", ::luaL_typename(L, -1));
+    std::fprintf(stderr, "(error object is a %s value)\n", lua54::TypeName(L, -1));
   }
   lua54::Pop(L, 1);
 }

@@ -13,8 +13,8 @@ constexpr int kNoLayerTag = -1;   // the value carries no metatable of the layer
 extern const char kTagKey;
 extern const char kStoreKey;
 
-// lua_CFunction, run protected by lua_open: makes the layer's table.
-int Open(lua_State* L);
+// Makes the layer's table in a new state.
+void Open(lua_State* L);
 
 // Pushes the record of a tag, or nil; true when there is one (tag 0 and user tags).
 bool PushTagRecord(lua_State* L, int tag);

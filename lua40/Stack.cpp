@@ -1,4 +1,6 @@
 // The stack and native closures.
+#include <cmath>
+
 #include "lua40/Layer.h"
 #include "lua40/lua40.h"
 
@@ -39,7 +41,13 @@ void lua_pushcclosure(lua_State* L, lua_CFunction fn, int n) {
 
 void lua_pushnumber(lua_State* L, double n) {
   layer::Room(L, 1);
-  ::lua_pushnumber(L, n);
+  // Lua 5.4 prints the float 1 as "1.0" where Lua 4.0 printed "1". No integer stands for -0.
+  constexpr double kLastExactInteger = 9007199254740992.0;
+  if (std::fabs(n) <= kLastExactInteger && n == std::trunc(n) && !(n == 0 && std::signbit(n))) {
+    ::lua_pushinteger(L, static_cast<lua_Integer>(n));
+  } else {
+    ::lua_pushnumber(L, n);
+  }
 }
 
 void lua_pushstring(lua_State* L, const char* s) {

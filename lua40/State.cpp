@@ -1,30 +1,15 @@
-// The state, its allocator and the base library.
+// Opening and closing a state, and running code in it under protection.
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <new>
 
 #include "lua40/Layer.h"
-#include "lua40/TaggedTables.h"
+#include "lua40/StateData.h"
 #include "lua40/lua40.h"
 
 namespace lua40 {
 
 namespace {
-
-bool failing = false;
-int allowed = 0;
-
-void* Allocate(void*, void* block, size_t oldSize, size_t size) {
-  if (size == 0) {
-    std::free(block);
-    return nullptr;
-  }
-  bool grows = block == nullptr || size > oldSize;  // Lua 5.4 counts on shrinking never failing
-  if (grows && failing) {
-    if (allowed == 0) return nullptr;
-    --allowed;
-  }
-  return std::realloc(block, size);
-}
 
 // An error outside any protected call: Lua 5.4 aborts after this, as Lua 4.0 ended the process.
 int Panic(lua_State* L) {
@@ -35,34 +20,43 @@ int Panic(lua_State* L) {
 
 }  // namespace
 
-void SetAllocationFailure(bool fail, int allowedAllocations) {
-  failing = fail;
-  allowed = allowedAllocations;
-}
-
 lua_State* lua_open(int) {
-  lua_State* L = ::lua_newstate(Allocate, nullptr);
-  if (!L) return nullptr;
-  ::lua_atpanic(L, Panic);
-  lua54::PushFunction(L, layer::Open);
-  if (::lua_pcall(L, 0, 0, 0) != lua54::OK) {
-    ::lua_close(L);
+  auto* data = new (std::nothrow) layer::StateData;
+  lua_State* L = data ? ::lua_newstate(layer::Memory::Allocate, &data->memory) : nullptr;
+  if (!L) {
+    delete data;
     return nullptr;
   }
-  return L;
+  layer::DataOf(L) = data;
+  ::lua_atpanic(L, Panic);
+  if (Protected(L, [L] { layer::Open(L); })) return L;
+  lua40::lua_close(L);
+  return nullptr;
 }
 
-void lua_close(lua_State* L) { ::lua_close(L); }
+void lua_close(lua_State* L) {
+  layer::StateData* data = layer::DataOf(L);
+  ::lua_settop(L, 0);  // so that calling a finaliser needs no larger stack
+  ::lua_close(L);
+  delete data;
+}
 
-void lua_baselibopen(lua_State* L) {
-  ::luaL_requiref(L, LUA_GNAME, ::luaopen_base, 1);
+bool Protected(lua_State* L, void (*step)(void* context), void* context) {
+  struct Call {
+    void (*step)(void*);
+    void* context;
+  } call{step, context};
+  if (!::lua_checkstack(L, 2)) return false;
+  lua54::PushFunction(L, [](lua_State* state) {
+    const Call* call = static_cast<Call*>(::lua_touserdata(state, 1));
+    lua54::Pop(state, 1);
+    call->step(call->context);
+    return 0;
+  });
+  ::lua_pushlightuserdata(L, &call);
+  if (::lua_pcall(L, 1, 0, 0) == lua54::OK) return true;
   lua54::Pop(L, 1);
-  const luaL_Reg raw[] = {
-      {"rawget", layer::RawGet}, {"rawset", layer::RawSet}, {"next", layer::Next}};
-  for (const luaL_Reg& function : raw) {
-    lua54::PushFunction(L, function.func);
-    ::lua_setglobal(L, function.name);
-  }
+  return false;
 }
 
 int lua_dostring(lua_State* L, const char* chunk) {
@@ -73,8 +67,11 @@ int lua_dostring(lua_State* L, const char* chunk) {
     std::fputs("lua_dostring: no chunk\n", stderr);
     return LUA_ERRSYNTAX;
   }
-  layer::Room(L, 1);
-  int status = ::luaL_loadstring(L, chunk);
+  if (!::lua_checkstack(L, 1)) {
+    std::fputs("lua_dostring: not enough memory\n", stderr);
+    return LUA_ERRMEM;
+  }
+  int status = ::luaL_loadbufferx(L, chunk, std::strlen(chunk), chunk, "t");
   if (status == lua54::OK) status = ::lua_pcall(L, 0, LUA_MULTRET, 0);
   if (status == lua54::OK) return 0;
   layer::ReportError(L);

@@ -19,7 +19,7 @@ void lua_settable(lua_State* L, int index) {
 void lua_rawget(lua_State* L, int index) {
   layer::RequireValue(L, index, "lua_rawget");
   if (::lua_type(L, index) != lua54::TTABLE) {
-    ::luaL_error(L, "lua_rawget: a %s value is no table", ::luaL_typename(L, index));
+    ::luaL_error(L, "lua_rawget: a %s value is no table", lua54::TypeName(L, index));
   }
   int table = ::lua_absindex(L, index);
   layer::PushContents(L, table);

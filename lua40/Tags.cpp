@@ -33,11 +33,11 @@ void lua_settag(lua_State* L, int tag) {
       layer::TagUserdata(L, top, tag);
       return;
     default:
-      ::luaL_error(L, "lua_settag: a %s value takes no tag", ::luaL_typename(L, top));
+      ::luaL_error(L, "lua_settag: a %s value takes no tag", lua54::TypeName(L, top));
   }
 }
 
-int lua_tag(lua_State* L, int index) {
+int lua_type(lua_State* L, int index) {
   if (!layer::Addresses(L, index)) return LUA_NOTAG;
   switch (::lua_type(L, index)) {
     case lua54::TNIL:
@@ -48,15 +48,20 @@ int lua_tag(lua_State* L, int index) {
       return LUA_TSTRING;
     case lua54::TFUNCTION:
       return LUA_TFUNCTION;
-    case lua54::TTABLE: {
-      int tag = layer::LayerTag(L, index);
-      return tag == layer::kNoLayerTag ? LUA_TTABLE : tag;
-    }
+    case lua54::TTABLE:
+      return LUA_TTABLE;
     case lua54::TUSERDATA:
-      return layer::LayerTag(L, index);
+      return LUA_TUSERDATA;
     default:
       return LUA_TOTHER;
   }
+}
+
+int lua_tag(lua_State* L, int index) {
+  const int type = lua40::lua_type(L, index);
+  if (type != LUA_TTABLE && type != LUA_TUSERDATA) return type;
+  const int tag = layer::LayerTag(L, index);
+  return tag == layer::kNoLayerTag ? type : tag;
 }
 
 void lua_settagmethod(lua_State* L, int tag, const char* event) {
@@ -68,7 +73,7 @@ void lua_settagmethod(lua_State* L, int tag, const char* event) {
   int type = ::lua_type(L, -1);
   if (type != lua54::TFUNCTION && type != lua54::TNIL) {
     ::luaL_error(L, "lua_settagmethod: a handler is a function or nil, not a %s",
-                 ::luaL_typename(L, -1));
+                 lua54::TypeName(L, -1));
   }
   layer::PushTagRecord(L, tag);
   ::lua_rotate(L, -2, 1);

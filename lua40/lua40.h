@@ -5,11 +5,12 @@
 // - tag methods "gettable" and "settable" see every read and write of a tagged table, present
 //   keys included: the table's contents move into a hidden store behind an empty table, where
 //   lua_rawget (and the scripts' rawget, rawset, next and pairs) still find them;
-// - tag method "gc" runs once for each collected userdata of a user tag, by the collector or
-//   by lua_close; afterwards the userdata holds null;
+// - tag method "gc" runs exactly once for each userdata of a user tag: when it is collected,
+//   or at the latest in lua_close; afterwards the userdata holds null;
 // - closures whose upvalues stand on the stack after the call's own values;
 // - lua_dostring leaves the chunk's results on the stack and returns Lua 4.0's error codes.
-// Numbers are Lua 5.4 floats when pushed from C. An index that addresses no value reads as
+// Whole numbers are pushed as Lua 5.4 integers, so scripts print them as Lua 4.0 did; chunks
+// are text only. An index that addresses no value reads as
 // nothing (tag -2, 0, null) and is refused with an error where a value is needed.
 // The functions live in namespace lua40 so that they never clash with Lua 5.4's C symbols
 // of the same names; Lua 5.4's headers stay inside this folder.
@@ -41,13 +42,25 @@ lua_State* lua_open(int stacksize);  // null when no state can be made; the size
 void lua_close(lua_State* L);        // collects every userdata, running "gc" handlers
 void lua_baselibopen(lua_State* L);
 
+// Runs step on an empty stack; false when a call in it raised an error, such as running out of
+// memory, which outside any script would end the process. An error is a longjmp: step must
+// hold nothing that has a destructor, and throw nothing.
+bool Protected(lua_State* L, void (*step)(void* context), void* context);
+template <class Step>
+bool Protected(lua_State* L, Step step) {
+  return Protected(L, [](void* context) { (*static_cast<Step*>(context))(); }, &step);
+}
+
 int lua_newtag(lua_State* L);
 void lua_settag(lua_State* L, int tag);
 int lua_tag(lua_State* L, int index);
+int lua_type(lua_State* L, int index);  // as lua_tag, but never a user tag
 void lua_settagmethod(lua_State* L, int tag, const char* event);  // nil on top removes it
 
 void lua_pushusertag(lua_State* L, void* pointer, int tag);
 void* lua_touserdata(lua_State* L, int index);
+// Replaces a userdata's pointer. It allocates nothing, so an object handed over is never lost.
+void SetUserdataPointer(lua_State* L, int index, void* pointer);
 
 void lua_newtable(lua_State* L);
 void lua_settable(lua_State* L, int index);

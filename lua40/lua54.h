@@ -30,6 +30,7 @@ inline void Remove(lua_State* L, int index) {
   Pop(L, 1);
 }
 inline void PushFunction(lua_State* L, lua_CFunction f) { ::lua_pushcclosure(L, f, 0); }
+inline const char* TypeName(lua_State* L, int index) { return luaL_typename(L, index); }
 
 }  // namespace lua54
 
@@ -52,3 +53,4 @@ inline void PushFunction(lua_State* L, lua_CFunction f) { ::lua_pushcclosure(L, 
 #undef lua_pushcfunction
 #undef lua_register
 #undef lua_pushliteral
+#undef luaL_typename

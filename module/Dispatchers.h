@@ -9,7 +9,7 @@
 
 class KeyboardDispatcher {
  public:
-  bool Add(KeyboardListener* listener);
+  bool Add(KeyboardListener* listener);  // false, and not added, when memory has run out
   bool OnKeyUp(uint32_t key);
   bool OnKeyDown(uint32_t key);
 
@@ -19,7 +19,7 @@ class KeyboardDispatcher {
 
 class MouseDispatcher {
  public:
-  bool Add(MouseListener* listener);
+  bool Add(MouseListener* listener);  // false, and not added, when memory has run out
   bool OnMouseMove(uint32_t x, uint32_t y);
 
   uint32_t reserved = 0;

@@ -5,47 +5,53 @@
 #include <cstdarg>
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
+#include <new>
 
 namespace {
 
-const char kStartBanner[] = "=============== Log Start ===============";
-const char kEndBanner[] = "================ Log End ================";
+const char kStartBanner[] = "=============== Log Start ===============\n";
+const char kEndBanner[] = "================ Log End ================\n";
 
-std::string ExecutablePath() {
-  char path[1024];
-  DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-  if (length == 0) return std::string();
-  path[sizeof path - 1] = '\0';  // older systems leave a cut path unterminated
-  return std::string(path);
+// What cannot be written is dropped, be it for the file or for want of memory.
+void Write(const Log& log, bool append, std::initializer_list<const char*> texts) {
+  try {
+    std::ofstream out(log.fileName, append ? std::ios::app : std::ios::trunc);
+    for (const char* text : texts) out << text;
+  } catch (const std::bad_alloc&) {
+  }
 }
 
-void WriteStartBanner(const Log& log, bool withModuleLine) {
-  std::ofstream out(log.fileName, log.append ? std::ios::app : std::ios::trunc);
-  if (!out.is_open()) return;
-  out << kStartBanner << '\n';
-  if (withModuleLine) out << "MODULE : " << log.modulePath << '\n';
+// Without memory for its names a log has no file, and writes nothing.
+void SetNames(Log& log, const char* fileName) {
+  char path[1024];
+  if (GetModuleFileNameA(nullptr, path, sizeof path) == 0) path[0] = '\0';
+  path[sizeof path - 1] = '\0';  // older systems leave a cut path unterminated
+  try {
+    log.fileName = fileName ? fileName : "";
+    log.modulePath = path;
+  } catch (const std::bad_alloc&) {
+    log.fileName.clear();
+  }
 }
 
 }  // namespace
 
-Log::Log() : modulePath(ExecutablePath()), append(false), extra(0) {}
+Log::Log() : append(false), extra(0) { SetNames(*this, ""); }
 
 Log::Log(const char* name, bool appendFlag, int32_t extraValue)
-    : fileName(name ? name : ""), modulePath(ExecutablePath()), append(appendFlag), extra(extraValue) {
-  WriteStartBanner(*this, false);
+    : append(appendFlag), extra(extraValue) {
+  SetNames(*this, name);
+  Write(*this, append, {kStartBanner});
 }
 
-Log::~Log() {
-  std::ofstream out(fileName, std::ios::app);
-  if (out.is_open()) out << kEndBanner << '\n';
-}
+Log::~Log() { Write(*this, true, {kEndBanner}); }
 
 void Log::Open(const char* name, bool appendFlag, int32_t extraValue) {
   extra = extraValue;
-  fileName = name ? name : "";
   append = appendFlag;
-  modulePath = ExecutablePath();
-  WriteStartBanner(*this, true);
+  SetNames(*this, name);
+  Write(*this, append, {kStartBanner, "MODULE : ", modulePath.c_str(), "\n"});
 }
 
 void LogPrintf(Log* log, const char* format, ...) {
@@ -64,6 +70,5 @@ void LogPrintf(Log* log, const char* format, ...) {
   std::snprintf(line, sizeof line, "%02d:%02d:%02d:%03d \t%.240s\n", now.wHour % 100,
                 now.wMinute % 100, now.wSecond % 100, now.wMilliseconds % 1000, message);
 
-  std::ofstream out(log->fileName, std::ios::app);
-  if (out.is_open()) out << line;
+  Write(*log, true, {line});
 }

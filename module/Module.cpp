@@ -14,50 +14,48 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 namespace {
-// The script bridge's class registry is process-wide, so a library load serves one Init.
-bool initialised = false;
 
-// Publishes Window with its five operations, and the host's own window as "window".
-void BindWindowClass(lua_State* L, Window* mainWindow) {
-  typedef ScriptClass<Window> WindowClass;
-  WindowClass::SetName("Window");
-  WindowClass::Register(L);
-  WindowClass::RegisterMethod(&Window::MoveWindow, SignatureTag<bool(int32_t, int32_t)>(),
-                              "MoveWindow");
-  WindowClass::RegisterMethod(&Window::PlaceWindow, SignatureTag<bool(int32_t, int32_t)>(),
-                              "PlaceWindow");
-  WindowClass::RegisterMethod(&Window::ResizeWindow, SignatureTag<bool(int32_t, int32_t)>(),
-                              "ResizeWindow");
-  WindowClass::RegisterMethod(&Window::ShowWindow, SignatureTag<bool(bool)>(), "ShowWindow");
-  WindowClass::RegisterMethod(&Window::HideWindow, SignatureTag<bool()>(), "HideWindow");
-  WindowClass::ExposeObject(L, mainWindow, "window");
+// Publishes Window with its five operations, and the host's own window as "window"; false
+// when memory runs out. The registries throw and the interpreter longjmps, and neither may
+// cross the other's frames: only the interpreter's steps run under its protection.
+bool BindWindowClass(lua_State* L, Window* mainWindow) {
+  using WindowClass = ScriptClass<Window>;
+  const SignatureTag<bool(int32_t, int32_t)> twoIntegers;
+  try {
+    WindowClass::SetName("Window");
+    if (!lua40::Protected(L, [L] { WindowClass::Register(L); })) return false;
+    WindowClass::RegisterMethod(&Window::MoveWindow, twoIntegers, "MoveWindow");
+    WindowClass::RegisterMethod(&Window::PlaceWindow, twoIntegers, "PlaceWindow");
+    WindowClass::RegisterMethod(&Window::ResizeWindow, twoIntegers, "ResizeWindow");
+    WindowClass::RegisterMethod(&Window::ShowWindow, SignatureTag<bool(bool)>(), "ShowWindow");
+    WindowClass::RegisterMethod(&Window::HideWindow, SignatureTag<bool()>(), "HideWindow");
+    const std::string global = "window";
+    return lua40::Protected(L, [&] { WindowClass::ExposeObject(L, mainWindow, global); });
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
 }
 
-}  // namespace
-
-Module::Module() : script(nullptr) {}
-
-Module::~Module() {}
-
-bool Module::Init(Renderer* renderer) {
-  if (initialised) return false;
-  initialised = true;
+// The interpreter state, ready for scripts; null when any step of that fails.
+lua_State* OpenScripting(Host* host) {
   Log* log = host->GetLog();
-  LogPrintf(log, "Initialising Vorrel...");
-  script = lua40::lua_open(0);
-  if (script) {
+  if (lua_State* L = lua40::lua_open(0)) {
     LogPrintf(log, "-> Open VM : OK");
-    lua40::lua_baselibopen(script);
-    LogPrintf(log, "-> Binding stuff to VM...");
-    BindWindowClass(script, host->GetMainWindow());
-  } else {
-    LogPrintf(log, "-> Open VM : KO");
+    if (lua40::Protected(L, [L] { lua40::lua_baselibopen(L); })) {
+      LogPrintf(log, "-> Binding stuff to VM...");
+      if (BindWindowClass(L, host->GetMainWindow())) return L;
+    }
+    lua40::lua_close(L);
   }
-  srand(timeGetTime());
+  LogPrintf(log, "-> Open VM : KO");
+  return nullptr;
+}
 
-  // A failed allocation leaves its object null; everything after it skips what is missing.
+// A failed allocation leaves its object null; everything after it skips what is missing.
+void BuildScene(Renderer* renderer) {
   sceneHeightmap = heightmapGenerator.HeightmapGenerator::Generate();
   if (sceneHeightmap) {
     sceneHeightmap->Square();
@@ -72,7 +70,21 @@ bool Module::Init(Renderer* renderer) {
     sceneTerrain->Texture() = gridTexture;
     sceneTerrain->Relight(sceneHeightmap, 100.0f, -35.0f, 0.0f);
   }
+}
 
+}  // namespace
+
+Module::Module() : script(nullptr) {}
+
+Module::~Module() {}
+
+bool Module::Init(Renderer* renderer) {
+  if (moduleInitialised) return false;
+  moduleInitialised = true;
+  LogPrintf(host->GetLog(), "Initialising Vorrel...");
+  script = OpenScripting(host);
+  srand(timeGetTime());
+  BuildScene(renderer);
   host->AddKeyboardListener(this);
   host->AddMouseListener(this);
   return true;

@@ -1,5 +1,7 @@
 #include "module/SceneState.h"
 
+bool moduleInitialised = false;
+
 Heightmap* sceneHeightmap = nullptr;
 Terrain* sceneTerrain = nullptr;
 Box* sceneBox = nullptr;

@@ -5,6 +5,9 @@ class Heightmap;
 class Terrain;
 class Box;
 
+// The script bridge's class registry is process-wide, so a library load serves one Init.
+extern bool moduleInitialised;
+
 extern Heightmap* sceneHeightmap;
 extern Terrain* sceneTerrain;
 extern Box* sceneBox;

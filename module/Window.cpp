@@ -1,6 +1,17 @@
 #include "module/Window.h"
 
+#include <algorithm>
+
 #include "module/Dispatchers.h"
+
+namespace {
+
+// Scripts choose the offset, so the sum is held to the 32-bit range.
+int32_t Moved(int32_t position, int32_t offset) {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{position} + offset, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
 
 // Position, size and visibility get defined values too, so that a window a script made
 // passes no garbage to the system.
@@ -50,8 +61,8 @@ bool Window::PumpMessage() {
 }
 
 bool Window::MoveWindow(int32_t dx, int32_t dy) {
-  x += dx;
-  y += dy;
+  x = Moved(x, dx);
+  y = Moved(y, dy);
   ::MoveWindow(hwnd, x, y, width, height, TRUE);
   return true;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -49,14 +50,12 @@ void GetLocalTime(SYSTEMTIME* out) {
 // Like Windows: the length copied, cut to size - 1 and terminated; 0 on failure.
 DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size) {
   if (module != nullptr || size == 0) return 0;
-  std::string path;
-  if (pathOverridden) {
-    path = pathOverride;
-  } else {
-    char link[4096];
+  std::string_view path = pathOverride;  // a view: a system call throws nothing
+  char link[4096];
+  if (!pathOverridden) {
     ssize_t n = readlink("/proc/self/exe", link, sizeof link);
     if (n <= 0) return 0;
-    path.assign(link, static_cast<size_t>(n));
+    path = std::string_view(link, static_cast<size_t>(n));
   }
   size_t copied = path.size() < size ? path.size() : size - 1;
   std::memcpy(buffer, path.data(), copied);

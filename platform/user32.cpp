@@ -1,6 +1,7 @@
 // One thread's windows and its one message queue, in process.
 #include <windows.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <string>
@@ -34,6 +35,14 @@ WindowRecord* Find(HWND hwnd) {
   return it == Windows().end() ? nullptr : &it->second;
 }
 
+// The far edges stop at the ends of the 32-bit range.
+RECT RectAt(int x, int y, int width, int height) {
+  const auto held = [](int64_t edge) {
+    return static_cast<LONG>(std::clamp<int64_t>(edge, INT32_MIN, INT32_MAX));
+  };
+  return RECT{x, y, held(int64_t{x} + width), held(int64_t{y} + height)};
+}
+
 uintptr_t nextHandle = 0x1000;
 
 }  // namespace
@@ -41,7 +50,7 @@ uintptr_t nextHandle = 0x1000;
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL) {
   WindowRecord* w = Find(hwnd);
   if (!w) return FALSE;
-  w->rect = RECT{x, y, x + width, y + height};
+  w->rect = RectAt(x, y, width, height);
   return TRUE;
 }
 
@@ -105,7 +114,7 @@ HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR, DWORD style, int x, int y,
   if (cls == Classes().end()) return nullptr;
   HWND hwnd = reinterpret_cast<HWND>(nextHandle);
   nextHandle += 4;
-  Windows()[hwnd] = WindowRecord{cls->second, RECT{x, y, x + width, y + height},
+  Windows()[hwnd] = WindowRecord{cls->second, RectAt(x, y, width, height),
                                  (style & WS_VISIBLE) != 0, 0};
   return hwnd;
 }

@@ -33,7 +33,9 @@ class MethodBinderBase {
   static int Trampoline(lua_State* L) {
     int position = NumberToInt(lua40::lua_tonumber(L, -1));
     // Only an instance table of the class has an object under key 0; any other first value
-    // (or none: then position 1 is the upvalue) ends the call with no result.
+    // (or none: then position 1 is the upvalue) ends the call with no result. The tag alone
+    // does not tell: a constructed object's userdata carries it too.
+    if (lua40::lua_type(L, 1) != lua40::LUA_TTABLE) return 0;
     if (lua40::lua_tag(L, 1) != ScriptClass<T>::tag) return 0;
     lua40::lua_pushnumber(L, 0);
     lua40::lua_rawget(L, 1);

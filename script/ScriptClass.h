@@ -52,8 +52,12 @@ class ScriptClass {
 
   // The script's arguments are not read; the new instance table is the one result.
   static int Construct(lua_State* L) {
-    T* object = new (std::nothrow) T();
-    BuildInstance(L, object, tag);
+    // The object comes last: an error in the build, such as running out of memory, would lose it.
+    BuildInstance(L, nullptr, tag);
+    lua40::lua_pushnumber(L, 0);
+    lua40::lua_rawget(L, -2);
+    lua40::SetUserdataPointer(L, -1, new (std::nothrow) T());
+    lua40::lua_settop(L, -2);
     return 1;
   }
 

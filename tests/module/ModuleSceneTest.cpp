@@ -1,13 +1,11 @@
 // The module with its scene, against a host that records every call.
-#include "tests/support/TestFiles.h"
-#include "module/Module.h"
+#include "tests/support/LoadedModule.h"
 #include "module/SceneState.h"
 #include "scene/Box.h"
 #include "scene/Heightmap.h"
 #include "scene/Terrain.h"
 #include "tests/support/RecordingRenderer.h"
 #include "tests/support/ReferenceLighting.h"
-#include "host/Host.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -55,15 +53,10 @@ std::vector<std::string> WithoutBufferAccess(const std::vector<std::string>& cal
   return kept;
 }
 
-// One Init per library load: the whole scene lifecycle is one test in a process of its own.
 TEST(SceneLifecycle, InitBuildsTheSceneFramesDrawItAndReleaseFreesIt) {
-  std::string logPath = TempPath("scene.log");
-  std::remove(logPath.c_str());
-  Host host;
-  host.log.Open(logPath.c_str(), false, 0);
   CameraRecorder renderer;
-  Module module;
-  module.host = &host;
+  LoadedModule loaded;
+  Module& module = loaded.module;
 
   ASSERT_TRUE(module.Init(&renderer));
   EXPECT_THAT(WithoutBufferAccess(renderer.Calls()),
@@ -144,8 +137,6 @@ TEST(SceneLifecycle, InitBuildsTheSceneFramesDrawItAndReleaseFreesIt) {
   EXPECT_THAT(WithoutBufferAccess(renderer.Calls()),
               ElementsAre(::testing::StartsWith("Renderer::SetCamera("), "Renderer::BeginFrame(1)",
                           "Renderer::EndFrame(1)"));
-  host.log.fileName.clear();
-  std::remove(logPath.c_str());
 }
 
 }  // namespace

@@ -253,7 +253,7 @@ TEST(ScriptValueCopy, TextIsCutToTheBufferAndAlwaysTerminated) {
   const struct {
     const char* text;
     const char* expected;
-  } cases[] = {{"ab", "ab"}, {"abc", "abc"}, {"abcdef", "abc"}, {"", ""}};
+  } cases[] = {{"ab", "ab"}, {"abc", "abc"}, {"abcd", "abc"}, {"abcdef", "abc"}, {"", ""}};
   for (const auto& c : cases) {
     char buffer[4] = {'x', 'x', 'x', 'x'};
     ScriptValue v;

@@ -1,5 +1,5 @@
 // Collection: constructed windows are deleted with "gc\n", the host's window never.
-#include "HeapProbe.h"
+#include "tests/support/HeapProbe.h"
 #include "ScriptTesting.h"
 #include "WindowScripting.h"
 

@@ -3,7 +3,9 @@
 // gives no result.
 #include "ScriptTesting.h"
 #include "WindowScripting.h"
+#include "tests/support/TestFiles.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,7 +22,7 @@ TEST_F(WindowHostileTest, AFirstValueThatIsNoInstanceCallsNothing) {
   for (const char* method : kMethods) {
     for (const char* values :
          {"", "nil", "10, 20", "10, 10, 20", "{}, 1, 2", "plain_table, 1, 2", "nil, 1, 2",
-          "'window', 1, 2", "print", "true, 1, 2", "a.MoveWindow, 1, 2"}) {
+          "'window', 1, 2", "print", "true, 1, 2", "a.MoveWindow, 1, 2", "rawget(a, 0), 1, 2", "rawget(window, 0), 1, 2"}) {
       for (const char* owner : {"window", "a"}) {
         std::string call = std::string(owner) + "." + method + "(" + values + ")";
         EXPECT_TRUE(Runs(L, "assert(select('#', " + call + ") == 0)")) << call;
@@ -29,6 +31,48 @@ TEST_F(WindowHostileTest, AFirstValueThatIsNoInstanceCallsNothing) {
   }
   EXPECT_EQ(FieldsOf(host), kHostPlacement);
   EXPECT_EQ(FieldsOf(*static_cast<Window*>(ObjectOf(L, "a"))), (Placement{0, 0, 0, 0, false}));
+}
+
+TEST_F(WindowHostileTest, PositionsAreHeldToThe32BitRange) {
+  const struct {
+    const char* chunk;
+    int x, y;
+  } cases[] = {
+      {"window:MoveWindow(2147483647, 0)", INT32_MAX, 100},
+      {"window:MoveWindow(0, 1/0)", 100, INT32_MAX},
+      {"window:PlaceWindow(-5, -5) window:MoveWindow(-1e300, -2147483648)", INT32_MIN, INT32_MIN},
+      {"window:PlaceWindow(2147483647, 0)", INT32_MAX, 0},
+      {"window:PlaceWindow(0/0, -1/0) window:ResizeWindow(-1/0, -1/0)", 0, INT32_MIN},
+  };
+  for (const auto& c : cases) {
+    Apply(host, kHostPlacement);
+    EXPECT_TRUE(Runs(L, c.chunk));
+    EXPECT_EQ(host.x, c.x) << c.chunk;
+    EXPECT_EQ(host.y, c.y) << c.chunk;
+  }
+}
+
+TEST_F(WindowHostileTest, LoadersTakeTextOnly) {
+  const std::string text = TempPath("text.lua");
+  const std::string binary = TempPath("binary.lua");
+  std::ofstream(text, std::ios::binary) << "return x, 2";
+  std::ofstream(binary, std::ios::binary) << "\x1bLuaT";
+  ASSERT_TRUE(Runs(L, "a, b, x = [[" + text + "]], [[" + binary + "]], 1"));
+  for (const char* refused :
+       {"load('\\27LuaT')", "load('\\27LuaT', 'name', 'b')", "load('\\27LuaT', nil, 'bt', {})",
+        "load(function() return '\\27' end)", "loadfile(b)", "loadfile(b, 'b')",
+        "pcall(dofile, b)"}) {
+    EXPECT_THAT(OutputOf(L, std::string("print(") + refused + ")"),
+                ::testing::HasSubstr("attempt to load a binary chunk"))
+        << refused;
+  }
+  EXPECT_TRUE(Runs(L,
+                   "assert(load('return x')() == 1 and load('return x', 'n', 'bt', {x = 3})() == 3)\n"
+                   "assert(loadfile(a)() == 1 and loadfile(a, nil, {x = 3})() == 3)\n"
+                   "assert(dofile(a) == 1 and select(2, dofile(a)) == 2)\n"
+                   "assert(not load('return x', 'n', 'b')) x = nil"));
+  std::remove(text.c_str());
+  std::remove(binary.c_str());
 }
 
 TEST_F(WindowHostileTest, AClosureOutlivesItsInstance) {

@@ -79,7 +79,7 @@ class WindowMethodTest
 };
 
 TEST_P(WindowMethodTest, ReachesTheMemberAndAnswersOne) {
-  std::string chunk = "local r = " + Call() + "\nassert(type(r) == 'number' and r == 1)";
+  std::string chunk = "local r = " + Call() + "\nassert(type(r) == 'number' and 'r=' .. r == 'r=1')";
   EXPECT_EQ(OutputOf(L, chunk), "");
   EXPECT_EQ(FieldsOf(*object), methodCase().after) << chunk;
   if (target() == Target::Host) {

@@ -1,38 +1,40 @@
 #include "WindowScripting.h"
 
-#include "PublishWindow.h"
 #include "ScriptTesting.h"
 #include "script/ScriptClass.h"
+#include "tests/support/MemoryRenderer.h"
 #include "tests/support/SystemWindow.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
+
+std::optional<LoadedModule> loaded;
 
 class WindowScriptingEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    WindowScripting& s = Scripting();
-    BindSystemWindow(s.host, kHostPlacement.x, kHostPlacement.y, kHostPlacement.width,
-                     kHostPlacement.height);
-    ASSERT_NE(s.host.hwnd, nullptr);
-    s.L = lua40::lua_open(0);
-    ASSERT_NE(s.L, nullptr);
-    lua40::lua_baselibopen(s.L);
-    PublishWindowClass(s.L, &s.host);
-    PublishObjectOf(s.L);
+    loaded.emplace();
+    hwnd = BindSystemWindow(loaded->host.window, kHostPlacement.x, kHostPlacement.y,
+                            kHostPlacement.width, kHostPlacement.height);
+    ASSERT_NE(hwnd, nullptr);
+    loaded->module.Init(&renderer);
+    lua_State* L = loaded->module.script;
+    ASSERT_NE(L, nullptr);
+    PublishObjectOf(L);
   }
 
   void TearDown() override {
-    WindowScripting& s = Scripting();
-    if (s.L) lua40::lua_close(s.L);
-    s.L = nullptr;
-    if (s.host.hwnd) {
-      SetWindowLongPtrA(s.host.hwnd, GWLP_USERDATA, 0);
-      DestroyWindow(s.host.hwnd);
-    }
-    s.host.hwnd = nullptr;
+    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+    DestroyWindow(hwnd);
+    loaded.reset();
   }
+
+ private:
+  support::MemoryRenderer renderer;
+  HWND hwnd = nullptr;
 };
 
 const ::testing::Environment* const environment =
@@ -49,7 +51,4 @@ void WindowScriptTest::TearDown() {
   EXPECT_TRUE(Runs(L, "a, b, f, saved, target = nil\ncollectgarbage()"));
 }
 
-WindowScripting& Scripting() {
-  static WindowScripting scripting;
-  return scripting;
-}
+LoadedModule& Scripting() { return *loaded; }

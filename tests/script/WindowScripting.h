@@ -1,21 +1,14 @@
-// The one interpreter state of a test program, prepared as the module prepares it at
-// start-up: the class "Window" with its five methods, and the host's window, bound to a real
-// system window, as the global `window`. The class registry is the process's, so there is
-// one such state per program; it is closed when the program's tests end.
+// The one interpreter state of a test program, as Module::Init opens it, with the host's
+// window bound to a real system window. It is closed when the program's tests end.
 #pragma once
 
 #include "Placement.h"
 #include "lua40/lua40.h"
-#include "module/Window.h"
+#include "tests/support/LoadedModule.h"
 
 #include <gtest/gtest.h>
 
-struct WindowScripting {
-  lua_State* L = nullptr;
-  Window host;
-};
-
-WindowScripting& Scripting();
+LoadedModule& Scripting();
 
 constexpr Placement kHostPlacement{100, 100, 640, 480, true};
 
@@ -27,6 +20,6 @@ class WindowScriptTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  lua_State* L = Scripting().L;
-  Window& host = Scripting().host;
+  lua_State* L = Scripting().module.script;
+  Window& host = Scripting().host.window;
 };

@@ -1,16 +1,20 @@
 #include "tests/support/MemoryRenderer.h"
 
+#include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace support {
 
-bool MemoryVertexBuffer::Create(int count, int stride, int, unsigned) {
+bool MemoryVertexBuffer::Create(int count, int stride, int, unsigned) try {
+  data.assign(static_cast<size_t>(std::max(count, 0)) * std::max(stride, 0), 0);
   this->count = count;
-  capacity = count > 0 ? count : 0;
-  this->stride = stride > 0 ? stride : 0;
+  capacity = std::max(count, 0);
+  this->stride = std::max(stride, 0);
   added = 0;
-  data.assign(static_cast<size_t>(capacity) * this->stride, 0);
   return true;
+} catch (const std::bad_alloc&) {
+  return false;
 }
 
 bool MemoryVertexBuffer::Add(const void* vertex) {
@@ -31,12 +35,14 @@ const void* MemoryVertexBuffer::Get(int index) {
   return data.data() + static_cast<size_t>(index) * stride;
 }
 
-bool MemoryIndexBuffer::Create(int count, int, int) {
-  this->count = count;
+bool MemoryIndexBuffer::Create(int count, int, int) try {
+  indices.reserve(static_cast<size_t>(std::max(count, 0)));
   indices.clear();
-  indices.reserve(count > 0 ? static_cast<size_t>(count) : 0);
+  this->count = count;
   addedCount = 0;
   return true;
+} catch (const std::bad_alloc&) {
+  return false;
 }
 
 bool MemoryIndexBuffer::Add(const uint16_t* index) {
@@ -52,15 +58,15 @@ uint16_t MemoryIndexBuffer::Get(int position) {
 }
 
 bool MemoryRenderer::CreateVertexBuffer(VertexBuffer** buffer) {
-  lastVertexBuffer = new MemoryVertexBuffer;
+  lastVertexBuffer = new (std::nothrow) MemoryVertexBuffer;
   *buffer = lastVertexBuffer;
-  return true;
+  return *buffer != nullptr;
 }
 
 bool MemoryRenderer::CreateIndexBuffer(IndexBuffer** buffer) {
-  lastIndexBuffer = new MemoryIndexBuffer;
+  lastIndexBuffer = new (std::nothrow) MemoryIndexBuffer;
   *buffer = lastIndexBuffer;
-  return true;
+  return *buffer != nullptr;
 }
 
 }  // namespace support

@@ -1,4 +1,4 @@
-#include "HeapProbe.h"
+#include "tests/support/HeapProbe.h"
 
 #include <cstdlib>
 #include <new>
@@ -14,6 +14,10 @@ struct Watched {
 Watched watched[32];
 std::size_t watchedCount = 0;
 std::size_t failingSize = 0;
+long allocations = 0;
+long liveBlocks = 0;
+long firstFailing = 0;
+long failingCount = 0;
 
 Watched* Find(const void* object) {
   for (std::size_t i = 0; i < watchedCount; ++i) {
@@ -23,19 +27,27 @@ Watched* Find(const void* object) {
 }
 
 void* Allocate(std::size_t size) {
+  const long number = allocations++;
+  if (number >= firstFailing && number - firstFailing < failingCount) return nullptr;
   if (failingSize != 0 && size == failingSize) return nullptr;
+  ++liveBlocks;
   return std::malloc(size == 0 ? 1 : size);
 }
 
 void Release(void* block) {
   if (!block) return;
   if (Watched* w = Find(block)) w->deleted = true;
+  --liveBlocks;
   std::free(block);
 }
 
 }  // namespace
 
 namespace heap_probe {
+
+long Allocations() { return allocations; }
+
+long LiveBlocks() { return liveBlocks; }
 
 void Watch(const void* object) {
   Watched* w = Find(object);
@@ -54,6 +66,11 @@ bool Deleted(const void* object) {
 
 void FailAllocationsOf(std::size_t size) { failingSize = size; }
 
+void FailAllocations(long allowed, long failures) {
+  firstFailing = allocations + allowed;
+  failingCount = failures;
+}
+
 }  // namespace heap_probe
 
 void* operator new(std::size_t size) {
@@ -69,3 +86,12 @@ void operator delete(void* block) noexcept { Release(block); }
 void operator delete(void* block, std::size_t) noexcept { Release(block); }
 
 void operator delete(void* block, const std::nothrow_t&) noexcept { Release(block); }
+
+// The sanitizers' array forms would not come through the functions above.
+void* operator new[](std::size_t size) { return ::operator new(size); }
+
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+
+void operator delete[](void* block) noexcept { Release(block); }
+
+void operator delete[](void* block, std::size_t) noexcept { Release(block); }
