@@ -1,4 +1,6 @@
 // The library's entry point and its two exports, under their plain names (cdecl).
+#include "module/Exports.h"
+
 #include "module/Module.h"
 
 #include <windows.h>

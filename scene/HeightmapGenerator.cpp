@@ -51,7 +51,7 @@ void HeightmapGenerator::AddHill(Heightmap* map, float cx, float cy, float h, fl
   const float width = static_cast<float>(map->width);
   const float height = static_cast<float>(map->height);
   const float r2 = radius * radius;
-  // Float counters, as the hills were always drawn; exact because a map has fewer than 2^24 cells.
+  // The float counters are exact: a map has at most 2^24 cells.
   for (float y = 0.0f; y < height; y += 1.0f) {
     const float dy = y - cy;
     const float dy2 = dy * dy;

@@ -17,7 +17,8 @@ class ListMesh : public Mesh<BoxVertex> {
   }
 };
 
-class StripMesh : public Mesh<TerrainVertex> {
+// Final, so that the lighting's four reads a sample cost the host's virtual call and no other.
+class StripMesh final : public Mesh<TerrainVertex> {
  public:
   static constexpr int kPrimitiveType = 5;  // D3DPT_TRIANGLESTRIP
 

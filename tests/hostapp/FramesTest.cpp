@@ -1,7 +1,7 @@
 // What hostapp leaves behind after flying the module's scene: the pictures and the log, read
 // as a person would look at them. The runs themselves are ctest fixtures (CMakeLists.txt);
-// each folder under HOSTAPP_RUNS holds one run's log and pictures. The terrain is random, so
-// every check holds for any terrain the module may make.
+// each folder under HOSTAPP_RUNS holds one run's log and pictures. The still and the route run
+// fly over the terrain of one fixed seed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,7 +97,7 @@ double Median(std::vector<double> values) {
 }
 
 TEST(RunLog, ShowsTheWholeLifecycleOfTheModule) {
-  std::vector<std::string> lines = LogLines("still");
+  std::vector<std::string> lines = LogLines("shipped");
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines.front(), "=============== Log Start ===============");
   EXPECT_EQ(lines[1].rfind("MODULE : ", 0), 0u) << lines[1];
@@ -169,6 +169,11 @@ TEST(SceneFrames, TerrainIsGreyLit) {
     EXPECT_LT(dark, 240) << "not white everywhere";
     EXPECT_GE(bright - dark, 8) << "the light varies over the ground";
   }
+}
+
+TEST(SceneFrames, TheRunsShowTheSameTerrain) {
+  EXPECT_TRUE(Picture("still", 1).pixels == Picture("route", 1).pixels)
+      << "the seed is not fixed, so the other checks depend on the clock";
 }
 
 TEST(SceneFrames, CirclingLightMovesTheShadows) {

@@ -19,6 +19,8 @@
 #include "hostapp/HostWindow.h"
 #include "hostapp/VertexLayout.h"
 #include "tests/hostapp/Pictures.h"
+#include "tests/support/LoadedModule.h"
+#include "tests/support/MemoryRenderer.h"
 
 namespace {
 
@@ -303,17 +305,38 @@ TEST_F(RendererTest, LoadTextureGivesAHandleOnlyForAReadablePicture) {
   EXPECT_TRUE(renderer_->SetTexture(0, 0)) << "0: no texture";
 }
 
-// The module's steering, applied to the camera values the way Module::Update applies it,
-// moves the picture the way its keys say.
+// The camera that the module sets after these keys and frames. Without Init it has no terrain,
+// so the eye stays at one height.
+CameraArgs SteeredCamera(const std::vector<int>& keys, int frames = 1) {
+  struct CameraKeeper : support::MemoryRenderer {
+    bool SetCamera(float x, float y, float z, float heading, uint32_t, uint32_t) override {
+      camera = {x, y, z, heading};
+      return true;
+    }
+    CameraArgs camera{};
+  } keeper;
+  LoadedModule loaded;
+  for (int key : keys) loaded.module.OnKeyDown(key);
+  for (int frame = 0; frame < frames; ++frame) loaded.module.Update(0, &keeper);
+  return keeper.camera;
+}
+
+// The module's steering moves the picture the way its keys say.
 TEST_F(RendererTest, ModuleSteeringTurnsAndMovesTheView) {
   const Square square{60, 0, 0, 4, 0xFF808080};
   struct Look {
     float centreX;
     int area;
   };
-  for (float heading : {0.0f, 0.6f, -2.2f}) {
-    SCOPED_TRACE(heading);
-    const CameraArgs start{0, -8, 0, heading};
+  using Keys = std::vector<int>;
+  for (const Keys& turns : {Keys(), Keys(4, VK_LEFT), Keys(15, VK_RIGHT)}) {
+    SCOPED_TRACE(turns.size());
+    const CameraArgs start = SteeredCamera(turns);
+    auto after = [&](int key, int frames) {
+      Keys keys = turns;
+      keys.push_back(key);
+      return SteeredCamera(keys, frames);
+    };
     auto look = [&](const CameraArgs& camera) {
       Image frame = Frame(camera, [&] { DrawSquare(start, square, kTriangleList); });
       long sum = 0;
@@ -330,20 +353,13 @@ TEST_F(RendererTest, ModuleSteeringTurnsAndMovesTheView) {
     const Look before = look(start);
     ASSERT_GT(before.area, 0);
 
-    CameraArgs turned = start;
-    turned.heading += 0.15f;  // VK_LEFT
-    EXPECT_GT(look(turned).centreX, before.centreX + 20)
+    EXPECT_GT(look(after(VK_LEFT, 1)).centreX, before.centreX + 20)
         << "a left turn moves what lay ahead to the right";
 
-    CameraArgs moved = start;
-    for (int frame = 0; frame < 20; ++frame) {  // VK_UP held: 30 of the 60 units
-      moved.x += std::sin(moved.heading) * 1.5f;
-      moved.z -= std::cos(moved.heading) * 1.5f;
-    }
-    const Look after = look(moved);
-    EXPECT_GT(after.area, before.area * 3) << "half the distance, twice the size";
-    EXPECT_LT(after.area, before.area * 5);
-    EXPECT_NEAR(after.centreX, before.centreX, 2);
+    const Look nearer = look(after(VK_UP, 20));  // 30 of the 60 units
+    EXPECT_GT(nearer.area, before.area * 3) << "half the distance, twice the size";
+    EXPECT_LT(nearer.area, before.area * 5);
+    EXPECT_NEAR(nearer.centreX, before.centreX, 2);
   }
 }
 

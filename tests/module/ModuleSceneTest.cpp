@@ -2,7 +2,8 @@
 #include "tests/support/LoadedModule.h"
 #include "module/SceneState.h"
 #include "scene/Box.h"
-#include "scene/Heightmap.h"
+#include "scene/HeightmapGenerator.h"
+#include "tests/support/FixedTimer.h"
 #include "scene/Terrain.h"
 #include "tests/support/RecordingRenderer.h"
 #include "tests/support/ReferenceLighting.h"
@@ -10,11 +11,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -28,6 +30,11 @@ struct CameraRecorder : support::RecordingRenderer {
     EXPECT_EQ(b, 0u);
     return RecordingRenderer::SetCamera(x, y, z, heading, a, b);
   }
+  bool BeginFrame(uint32_t flag) override {
+    if (auto* terrain = VertexBufferNumber(1)) drawn = terrain->Records<TerrainVertex>();
+    return RecordingRenderer::BeginFrame(flag);
+  }
+  std::vector<TerrainVertex> drawn;  // the terrain as the last frame began
   std::vector<std::array<float, 4>> cameras;
 };
 
@@ -74,17 +81,20 @@ TEST(SceneLifecycle, InitBuildsTheSceneFramesDrawItAndReleaseFreesIt) {
   EXPECT_EQ(calls.Count("VertexBuffer#3::Add("), 8);
   EXPECT_EQ(calls.Count("IndexBuffer#4::Add("), 36);
 
-  // The heightmap is shaped to 0..250, the terrain holds the texture and is lit already.
+  // The terrain is the one of the timer's seed, holds the texture and is lit already.
   ASSERT_NE(sceneHeightmap, nullptr);
   ASSERT_NE(sceneTerrain, nullptr);
   ASSERT_NE(sceneBox, nullptr);
-  auto [low, high] = std::minmax_element(sceneHeightmap->cells, sceneHeightmap->cells + 2500);
-  EXPECT_EQ(*low, 0.0f);
-  EXPECT_EQ(*high, 250.0f);
+  std::srand(kFixedTimer);
+  const std::unique_ptr<Heightmap> expected(heightmapGenerator.Generate());
+  expected->Square();
+  expected->Normalize();
+  expected->Scale(250.0f);
   EXPECT_EQ(gridTexture, 7);
   EXPECT_EQ(sceneTerrain->Texture(), 7);
   std::vector<TerrainVertex> lit = renderer.VertexBufferNumber(1)->Records<TerrainVertex>();
   ASSERT_EQ(lit.size(), 2500u);
+  for (size_t i = 0; i < lit.size(); ++i) ASSERT_EQ(lit[i].y, expected->cells[i]) << i;
   EXPECT_EQ(Diffuse(lit), ReferenceColours(lit, 100.0f, -35.0f, 0.0f)) << "the first lighting";
 
   const std::vector<std::string> frame = {
@@ -116,8 +126,8 @@ TEST(SceneLifecycle, InitBuildsTheSceneFramesDrawItAndReleaseFreesIt) {
   const float ahead = sceneTerrain->HeightAt(1.5f, 0.0f);
   EXPECT_THAT(renderer.cameras[1], ElementsAre(0.0f, -ahead - 8.0f, -1.5f, 0.0f));
 
-  // The light has circled on by two steps; only the colours change.
-  std::vector<TerrainVertex> relit = renderer.VertexBufferNumber(1)->Records<TerrainVertex>();
+  // The light has circled on by two steps before the draw; only the colours change.
+  const std::vector<TerrainVertex> relit = renderer.drawn;
   ASSERT_EQ(relit.size(), lit.size());
   const float t = 0.015f + 0.015f;
   EXPECT_EQ(Diffuse(relit), ReferenceColours(relit, 45.0f * std::sin(t), -15.0f, 45.0f * std::cos(t)));
@@ -126,6 +136,15 @@ TEST(SceneLifecycle, InitBuildsTheSceneFramesDrawItAndReleaseFreesIt) {
     EXPECT_EQ(std::memcmp(&relit[i], &lit[i], offsetof(TerrainVertex, diffuse)), 0) << i;
   }
 
+  // Turned left, the camera leaves x = 0, and the height is asked for at (-z, -x).
+  for (int press = 0; press < 4; ++press) module.OnKeyDown(VK_LEFT);
+  module.Update(2, &renderer);
+  const auto [x, y, z, heading] = renderer.cameras.back();
+  EXPECT_FLOAT_EQ(heading, 0.6f);
+  EXPECT_FLOAT_EQ(x, 1.5f * std::sin(0.6f));
+  EXPECT_FLOAT_EQ(z, -1.5f - 1.5f * std::cos(0.6f));
+  EXPECT_EQ(y, -support::ReferenceHeightAt(lit.data(), 50, 1000.0f, -z, -x) - 8.0f);
+
   module.Release();
   EXPECT_EQ(sceneHeightmap, nullptr);
   EXPECT_EQ(sceneTerrain, nullptr);
@@ -133,7 +152,7 @@ TEST(SceneLifecycle, InitBuildsTheSceneFramesDrawItAndReleaseFreesIt) {
   EXPECT_EQ(renderer.LiveBuffers(), 0);
   EXPECT_EQ(renderer.BufferProblems(), "");
   renderer.Log().Clear();
-  module.Update(2, &renderer);  // after Release: no scene, no buffer call
+  module.Update(3, &renderer);  // after Release: no scene, no buffer call
   EXPECT_THAT(WithoutBufferAccess(renderer.Calls()),
               ElementsAre(::testing::StartsWith("Renderer::SetCamera("), "Renderer::BeginFrame(1)",
                           "Renderer::EndFrame(1)"));

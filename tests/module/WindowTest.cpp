@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -11,10 +12,13 @@ namespace {
 using ::testing::ElementsAre;
 
 struct RecordingKeys : KeyboardListener {
-  bool OnKeyUp(int key) override { return events.push_back(-key), result; }
-  bool OnKeyDown(int key) override { return events.push_back(key), result; }
+  bool OnKeyUp(int key) override { return Record(-key); }
+  bool OnKeyDown(int key) override { return Record(key); }
+  bool Record(int event) {
+    events.push_back(event);
+    return true;
+  }
   std::vector<int> events;
-  bool result = true;
 };
 
 struct RecordingMouse : MouseListener {
@@ -104,10 +108,18 @@ TEST_F(WindowTest, MouseMovesArriveAsUnsignedClientCoordinates) {
   EXPECT_THAT(listener.moves, ElementsAre(Move{50, 100}, Move{65533, 65529}));
 }
 
-TEST_F(WindowTest, MessagesWithoutADispatcherGetOnlyDefaultProcessing) {
-  for (UINT message : {WM_KEYDOWN, WM_KEYUP, WM_MOUSEMOVE, WM_NULL}) {
-    EXPECT_EQ(window.WndProc(message, VK_UP, 0), DefWindowProcA(hwnd, message, VK_UP, 0));
-  }
+TEST_F(WindowTest, PumpHandlesOneMessageACall) {
+  KeyboardDispatcher keyboard;
+  RecordingKeys keys;
+  keyboard.Add(&keys);
+  PumpAll(window);
+  window.keyboard = &keyboard;
+  PostMessageA(hwnd, WM_KEYDOWN, VK_UP, 0);
+  PostMessageA(hwnd, WM_KEYUP, VK_UP, 0);
+  window.PumpMessage();
+  EXPECT_THAT(keys.events, ElementsAre(VK_UP));
+  window.PumpMessage();
+  EXPECT_THAT(keys.events, ElementsAre(VK_UP, -VK_UP));
 }
 
 TEST_F(WindowTest, PumpNeverWaitsAndAnswersWhetherThereIsAHandle) {
@@ -141,16 +153,33 @@ TEST(ScriptMadeWindow, OperationsWriteTheirFieldsWithoutASystemWindow) {
 }
 
 TEST(Dispatchers, CallEveryListenerInOrderWhateverTheyReturn) {
+  struct Named : KeyboardListener, MouseListener {
+    Named(const char* name, bool result, std::string* calls)
+        : name(name), result(result), calls(calls) {}
+    bool OnKeyUp(int) override { return Called("up"); }
+    bool OnKeyDown(int) override { return Called("down"); }
+    bool OnMouseMove(uint32_t, uint32_t) override { return Called("move"); }
+    bool Called(const char* event) {
+      *calls += name + ":" + event + " ";
+      return result;
+    }
+    std::string name;
+    bool result;
+    std::string* calls;
+  };
   KeyboardDispatcher keyboard;
+  MouseDispatcher mouse;
   EXPECT_TRUE(keyboard.OnKeyDown(VK_UP));  // nobody listening
-  RecordingKeys refusing, later;
-  refusing.result = false;
-  keyboard.Add(&refusing);
-  keyboard.Add(&later);
+  std::string calls;
+  Named listeners[] = {{"a", false, &calls}, {"b", true, &calls}, {"c", false, &calls}};
+  for (Named& listener : listeners) {
+    EXPECT_TRUE(keyboard.Add(&listener));
+    EXPECT_TRUE(mouse.Add(&listener));
+  }
   EXPECT_TRUE(keyboard.OnKeyDown(VK_DOWN));
   EXPECT_TRUE(keyboard.OnKeyUp(VK_DOWN));
-  EXPECT_THAT(later.events, ElementsAre(VK_DOWN, -VK_DOWN));
-  EXPECT_EQ(refusing.events, later.events);
+  EXPECT_TRUE(mouse.OnMouseMove(1, 2));
+  EXPECT_EQ(calls, "a:down b:down c:down a:up b:up c:up a:move b:move c:move ");
 }
 
 TEST(Dispatchers, AListenerAddedDuringADispatchIsCalledInThatDispatch) {
@@ -159,7 +188,8 @@ TEST(Dispatchers, AListenerAddedDuringADispatchIsCalledInThatDispatch) {
     KeyboardListener* next = nullptr;
     bool OnKeyUp(int) override { return true; }
     bool OnKeyDown(int) override {
-      if (next) dispatcher->Add(next), next = nullptr;
+      if (next) dispatcher->Add(next);
+      next = nullptr;
       return true;
     }
   };

@@ -62,7 +62,7 @@ inline float FromBits(uint32_t bits) {
   return value;
 }
 
-// The grey level of an unshadowed vertex (f = 1) under unit vector u, in the Part's order.
+// The grey level of an unshadowed vertex (f = 1) under unit vector u, rounded as Relight rounds.
 inline uint32_t UnshadowedDiffuse(const TerrainVertex& v, float ux, float uy, float uz) {
   const float d = v.nx * ux + v.ny * uy + v.nz * uz;
   const double L = d > 0.0f ? 1.0 * 0.25 * 255.0 : (static_cast<double>(-d) * 0.75 + 0.25) * 255.0;

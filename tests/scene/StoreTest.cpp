@@ -346,15 +346,18 @@ TEST(Stores, AddStripJoinWithoutAPreviousIndexAddsNothing) {
   EXPECT_EQ(Calls{}, renderer.Calls());
 }
 
-TEST(Stores, TwoBuffersWithRecordingRendererAreReleasedOnceEach) {
+TEST(Stores, TwoMeshesReleaseTheirOwnBuffersOnceEach) {
   RecordingRenderer renderer;
-  delete new ListMesh;
   ListMesh* a = new ListMesh;
   a->Create(&renderer, 8, 36);
   StripMesh* b = new StripMesh;
   b->Create(&renderer, 4, 4);
   EXPECT_EQ(4, renderer.LiveBuffers());
+  renderer.Log().Clear();
   delete b;
+  EXPECT_EQ((Calls{"IndexBuffer#4::Release()", "IndexBuffer#4::~IndexBuffer()",
+                   "VertexBuffer#3::Release()", "VertexBuffer#3::~VertexBuffer()"}),
+            renderer.Calls());
   delete a;
   EXPECT_EQ(0, renderer.LiveBuffers());
   EXPECT_EQ("", renderer.BufferProblems());

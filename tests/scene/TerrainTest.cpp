@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,15 @@ const TerrainVertex& V(RecordingRenderer& renderer, int side, int i, int j) {
   return *renderer.LastVertexBuffer()->At<TerrainVertex>(i * side + j);
 }
 
-int DegenerateTriangles(const std::vector<uint16_t>& strip) {
-  int n = 0;
+using Triangle = std::set<int>;
+
+std::multiset<Triangle> RealTriangles(const std::vector<uint16_t>& strip) {
+  std::multiset<Triangle> real;
   for (size_t k = 2; k < strip.size(); ++k) {
-    if (strip[k] == strip[k - 1] || strip[k] == strip[k - 2] || strip[k - 1] == strip[k - 2]) ++n;
+    const Triangle corners{strip[k - 2], strip[k - 1], strip[k]};
+    if (corners.size() == 3) real.insert(corners);
   }
-  return n;
+  return real;
 }
 
 }  // namespace
@@ -79,10 +83,20 @@ TEST(Terrain, RenderBeforeBuildSetsANonZeroTextureOnly) {
   EXPECT_EQ(Calls{"Renderer::SetTexture(5, 0)"}, renderer.Calls());
 }
 
-TEST(Terrain, DeletingATerrainNeverBuiltDeletesNoMesh) {
+TEST(Terrain, DeletingATerrainDeletesItsOwnMeshAndNoOther) {
   RecordingRenderer renderer;
-  delete new Terrain;
+  auto map = Flat(2);
+  auto built = std::make_unique<Terrain>();
+  built->Build(&renderer, map.get());
+  auto neverBuilt = std::make_unique<Terrain>();
+  neverBuilt->Texture() = 5;
+  neverBuilt->Render(&renderer);
+  renderer.Log().Clear();
+  neverBuilt.reset();
   EXPECT_EQ(Calls{}, renderer.Calls());
+  EXPECT_EQ(2, renderer.LiveBuffers());
+  built.reset();
+  EXPECT_EQ("", renderer.BufferProblems());
 }
 
 TEST(Terrain, ThreeByThreeStripAndItsJoin) {
@@ -164,8 +178,7 @@ TEST(Terrain, FiftyByFiftyCountsAndDraw) {
   EXPECT_EQ(5092, static_cast<int>(ib->indices.size()));
   EXPECT_EQ(0, vb->rejectedAdds);
   EXPECT_EQ(0, ib->rejectedAdds);
-  EXPECT_EQ(288, DegenerateTriangles(ib->indices));
-  EXPECT_EQ(5090 - 288, 2 * 49 * 49);
+  EXPECT_EQ(2u * 49 * 49, RealTriangles(ib->indices).size());  // and 288 degenerate ones
   renderer.Log().Clear();
   terrain.Render(&renderer);
   EXPECT_EQ((Calls{"IndexBuffer#2::Select()", "VertexBuffer#1::Draw(5, 2500, 5090)"}),
@@ -185,12 +198,15 @@ TEST(Terrain, EveryRealTriangleOfTheStripCoversTheGridOnce) {
   Terrain terrain;
   terrain.Build(&renderer, map.get());
   const std::vector<uint16_t>& s = renderer.LastIndexBuffer()->indices;
-  int real = 0;
-  for (size_t k = 2; k < s.size(); ++k) {
-    if (s[k] == s[k - 1] || s[k] == s[k - 2] || s[k - 1] == s[k - 2]) continue;
-    ++real;
+  std::multiset<Triangle> twoPerCell;
+  for (int i = 0; i < 5; ++i) {
+    for (int j = 0; j < 5; ++j) {
+      const int k = i * 6 + j;
+      twoPerCell.insert(Triangle{k, k + 6, k + 1});
+      twoPerCell.insert(Triangle{k + 6, k + 1, k + 7});
+    }
   }
-  EXPECT_EQ(2 * 5 * 5, real);
+  EXPECT_EQ(twoPerCell, RealTriangles(s));
   EXPECT_EQ(2 * 36 + 2 * 6 - 8, static_cast<int>(s.size()));
 }
 
