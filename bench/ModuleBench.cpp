@@ -69,7 +69,4 @@ void BM_UpdateReference(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Update)->Arg(50)->Iterations(kFramesPerCircle)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_UpdateReference)
-    ->Arg(50)
-    ->Iterations(kFramesPerCircle)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateReference)->Arg(50)->Iterations(kFramesPerCircle)->Unit(benchmark::kMicrosecond);

@@ -1,9 +1,9 @@
 // The native build's device: OpenGL 1.x fixed function, rendering off screen through OSMesa.
-#include "hostapp/DeviceRenderer.h"
-
 #include <GL/osmesa.h>
 
 #include <cstring>
+
+#include "hostapp/DeviceRenderer.h"
 
 namespace {
 

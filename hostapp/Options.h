@@ -20,7 +20,7 @@ struct Options {
   std::string assetsFolder;    // empty: the assets folder next to the executable
   int width = 640;
   int height = 480;
-  bool play = false;           // paced frames until the window is closed, none saved
+  bool play = false;  // paced frames until the window is closed, none saved
   bool help = false;
 };
 

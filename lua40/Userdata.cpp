@@ -147,7 +147,8 @@ void* lua_touserdata(lua_State* L, int index) {
 }
 
 void SetUserdataPointer(lua_State* L, int index, void* pointer) {
-  if (lua40::lua_type(L, index) != LUA_TUSERDATA) ::luaL_error(L, "SetUserdataPointer: no userdata");
+  if (lua40::lua_type(L, index) != LUA_TUSERDATA)
+    ::luaL_error(L, "SetUserdataPointer: no userdata");
   layer::BoxAt(L, index)->Pointer() = pointer;
 }
 

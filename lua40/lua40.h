@@ -48,7 +48,8 @@ void lua_baselibopen(lua_State* L);
 bool Protected(lua_State* L, void (*step)(void* context), void* context);
 template <class Step>
 bool Protected(lua_State* L, Step step) {
-  return Protected(L, [](void* context) { (*static_cast<Step*>(context))(); }, &step);
+  return Protected(
+      L, [](void* context) { (*static_cast<Step*>(context))(); }, &step);
 }
 
 int lua_newtag(lua_State* L);

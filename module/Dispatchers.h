@@ -2,10 +2,10 @@
 // host stops dispatching before a listener goes away.
 #pragma once
 
-#include "module/Listeners.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "module/Listeners.h"
 
 class KeyboardDispatcher {
  public:

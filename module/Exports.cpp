@@ -1,11 +1,11 @@
 // The library's entry point and its two exports, under their plain names (cdecl).
 #include "module/Exports.h"
 
-#include "module/Module.h"
-
 #include <windows.h>
 
 #include <new>
+
+#include "module/Module.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
 

@@ -1,5 +1,12 @@
 #include "module/Module.h"
 
+#include <windows.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <string>
+
 #include "host/Host.h"
 #include "host/Renderer.h"
 #include "lua40/lua40.h"
@@ -8,13 +15,6 @@
 #include "scene/HeightmapGenerator.h"
 #include "scene/Terrain.h"
 #include "script/ScriptClass.h"
-
-#include <windows.h>
-
-#include <cmath>
-#include <cstdlib>
-#include <new>
-#include <string>
 
 namespace {
 

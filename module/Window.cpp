@@ -8,7 +8,8 @@ namespace {
 
 // Scripts choose the offset, so the sum is held to the 32-bit range.
 int32_t Moved(int32_t position, int32_t offset) {
-  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{position} + offset, INT32_MIN, INT32_MAX));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(int64_t{position} + offset, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace

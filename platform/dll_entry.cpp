@@ -1,7 +1,6 @@
 // The loader's calls of the library entry point, at load and at unload.
-#include <windows.h>
-
 #include <dlfcn.h>
+#include <windows.h>
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved);
 

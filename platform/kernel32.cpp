@@ -1,14 +1,14 @@
 // Local time, the executable's path and the millisecond timer.
+#include <unistd.h>
 #include <windows.h>
-
-#include "PlatformTesting.h"
 
 #include <chrono>
 #include <cstring>
 #include <ctime>
 #include <string>
 #include <string_view>
-#include <unistd.h>
+
+#include "PlatformTesting.h"
 
 namespace {
 bool timeOverridden = false;

@@ -114,8 +114,8 @@ HWND CreateWindowExA(DWORD, LPCSTR className, LPCSTR, DWORD style, int x, int y,
   if (cls == Classes().end()) return nullptr;
   HWND hwnd = reinterpret_cast<HWND>(nextHandle);
   nextHandle += 4;
-  Windows()[hwnd] = WindowRecord{cls->second, RectAt(x, y, width, height),
-                                 (style & WS_VISIBLE) != 0, 0};
+  Windows()[hwnd] =
+      WindowRecord{cls->second, RectAt(x, y, width, height), (style & WS_VISIBLE) != 0, 0};
   return hwnd;
 }
 

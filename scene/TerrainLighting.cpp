@@ -36,8 +36,8 @@ float Terrain::HeightAt(float a, float b) {
 
 namespace {
 
-// Marches the ray point R from its vertex toward the light: 1 where no sample lies under the ground, and the
-// nearer 0 the deeper the deepest one lies.
+// Marches the ray point R from its vertex toward the light: 1 where no sample lies under the
+// ground, and the nearer 0 the deeper the deepest one lies.
 float ShadowFactor(Terrain& terrain, TerrainVertex& R, float lx, float ly, float lz) {
   // Without a horizontal part the ray would never leave the terrain: no shadow test.
   if (lx == 0.0f && lz == 0.0f) return 1.0f;

@@ -3,14 +3,14 @@
 // position in the signature's list; the object comes from key 0 of the call's first value.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "lua40/lua40.h"
 #include "script/MethodPointer.h"
 #include "script/NumberToInt.h"
 #include "script/ScriptValue.h"
 #include "script/SignatureTag.h"
-
-#include <cstdint>
-#include <vector>
 
 template <class T>
 class ScriptClass;

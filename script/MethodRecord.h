@@ -2,10 +2,10 @@
 // member list (the closure's upvalue) and its script name.
 #pragma once
 
-#include "lua40/lua40.h"
-
 #include <cstdint>
 #include <string>
+
+#include "lua40/lua40.h"
 
 struct MethodRecord {
   MethodRecord(const lua40::lua_CFunction& trampoline, int32_t index, const std::string& name)

@@ -2,10 +2,10 @@
 // property registry (stored under the name in every instance table) and the name.
 #pragma once
 
-#include "lua40/lua40.h"
-
 #include <cstdint>
 #include <string>
+
+#include "lua40/lua40.h"
 
 struct PropertyRecord {
   lua40::lua_CFunction getter;

@@ -4,18 +4,18 @@
 // interpreter state per process registers once.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
+#include <new>
+#include <string>
+#include <vector>
+
 #include "lua40/lua40.h"
 #include "script/MethodBinder.h"
 #include "script/MethodRecord.h"
 #include "script/NumberToInt.h"
 #include "script/PropertyRecord.h"
 #include "script/SignatureTag.h"
-
-#include <cstdint>
-#include <cstdio>
-#include <new>
-#include <string>
-#include <vector>
 
 template <class T>
 class ScriptClass {

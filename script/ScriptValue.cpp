@@ -1,8 +1,8 @@
 #include "script/ScriptValue.h"
 
-#include "script/NumberToInt.h"
-
 #include <cstring>
+
+#include "script/NumberToInt.h"
 
 ScriptValue::ScriptValue() : type(ScriptType::None) {}
 

@@ -2,10 +2,10 @@
 // points at the interpreter's text, a userdata at an object owned elsewhere.
 #pragma once
 
+#include <cstddef>
+
 #include "lua40/lua40.h"
 #include "script/ScriptType.h"
-
-#include <cstddef>
 
 class ScriptValue {
  public:

@@ -1,19 +1,19 @@
 // The module as a host meets it: loaded by name, driven through its exports and a real window.
-#include "tests/support/MockRenderer.h"
-#include "tests/support/SystemWindow.h"
-#include "tests/support/TestFiles.h"
-#include "host/Host.h"
-#include "hostapp/HostApp.h"
-#include "hostapp/ModuleLibrary.h"
-#include "hostapp/SharedLibrary.h"
-#include "module/Module.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
+
+#include "host/Host.h"
+#include "hostapp/HostApp.h"
+#include "hostapp/ModuleLibrary.h"
+#include "hostapp/SharedLibrary.h"
+#include "module/Module.h"
+#include "tests/support/MockRenderer.h"
+#include "tests/support/SystemWindow.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
 // Stamps and executable paths, with the native layer's clock and path held still.
-#include "tests/support/TestFiles.h"
-#include "module/Log.h"
+#include <gtest/gtest.h>
 
 #include "PlatformTesting.h"
-
-#include <gtest/gtest.h>
+#include "module/Log.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "tests/support/TestFiles.h"
-#include "module/Log.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+
+#include "module/Log.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ TEST_F(LogTest, MessageLineCarriesStampAndFormattedText) {
   LogPrintf(&log, "value %d of %s", 42, "x");
   std::vector<std::string> lines = ReadLines(path);
   ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(MessageTexts(lines), (std::vector<std::string>{"Initialising Vorrel...", "value 42 of x"}));
+  EXPECT_EQ(MessageTexts(lines),
+            (std::vector<std::string>{"Initialising Vorrel...", "value 42 of x"}));
   for (int i = 1; i < 3; ++i) {
     const std::string& line = lines[i];
     for (int digit : {0, 1, 3, 4, 6, 7, 9, 10, 11}) EXPECT_TRUE(isdigit(line[digit])) << line;

@@ -1,13 +1,4 @@
 // The module with its scene, against a host that records every call.
-#include "tests/support/LoadedModule.h"
-#include "module/SceneState.h"
-#include "scene/Box.h"
-#include "scene/HeightmapGenerator.h"
-#include "tests/support/FixedTimer.h"
-#include "scene/Terrain.h"
-#include "tests/support/RecordingRenderer.h"
-#include "tests/support/ReferenceLighting.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +8,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+
+#include "module/SceneState.h"
+#include "scene/Box.h"
+#include "scene/HeightmapGenerator.h"
+#include "scene/Terrain.h"
+#include "tests/support/FixedTimer.h"
+#include "tests/support/LoadedModule.h"
+#include "tests/support/RecordingRenderer.h"
+#include "tests/support/ReferenceLighting.h"
 
 namespace {
 
@@ -130,7 +130,8 @@ TEST(SceneLifecycle, InitBuildsTheSceneFramesDrawItAndReleaseFreesIt) {
   const std::vector<TerrainVertex> relit = renderer.drawn;
   ASSERT_EQ(relit.size(), lit.size());
   const float t = 0.015f + 0.015f;
-  EXPECT_EQ(Diffuse(relit), ReferenceColours(relit, 45.0f * std::sin(t), -15.0f, 45.0f * std::cos(t)));
+  EXPECT_EQ(Diffuse(relit),
+            ReferenceColours(relit, 45.0f * std::sin(t), -15.0f, 45.0f * std::cos(t)));
   EXPECT_NE(Diffuse(relit), Diffuse(lit));
   for (size_t i = 0; i < lit.size(); ++i) {
     EXPECT_EQ(std::memcmp(&relit[i], &lit[i], offsetof(TerrainVertex, diffuse)), 0) << i;

@@ -1,15 +1,15 @@
-#include "tests/support/MockRenderer.h"
-#include "tests/support/TestFiles.h"
-#include "tests/support/HeapProbe.h"
-#include "tests/support/LoadedModule.h"
+#include <gtest/gtest.h>
+
 #include "lua40/lua40.h"
 #include "module/Exports.h"
 #include "module/Module.h"
 #include "module/SceneState.h"
 #include "scene/Terrain.h"
+#include "tests/support/HeapProbe.h"
+#include "tests/support/LoadedModule.h"
 #include "tests/support/MemoryRenderer.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/MockRenderer.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -72,12 +72,12 @@ TEST_F(ModuleFixture, SteeringFollowsTheArrowKeys) {
   const float left = 0.15f;
   // Each row is applied after the previous ones.
   const Step steps[] = {
-      {true, VK_LEFT, left, 0.0f},       {true, VK_LEFT, left + left, 0.0f},
-      {true, VK_RIGHT, left, 0.0f},      {true, VK_RIGHT, 0.0f, 0.0f},
-      {true, VK_UP, 0.0f, 1.5f},         {false, VK_LEFT, 0.0f, 1.5f},
-      {false, VK_RIGHT, 0.0f, 1.5f},     {true, 0x24, 0.0f, 1.5f},
-      {true, 0x29, 0.0f, 1.5f},          {false, 0x24, 0.0f, 1.5f},
-      {false, VK_DOWN, 0.0f, 0.0f},      {true, VK_DOWN, 0.0f, -1.5f},
+      {true, VK_LEFT, left, 0.0f},   {true, VK_LEFT, left + left, 0.0f},
+      {true, VK_RIGHT, left, 0.0f},  {true, VK_RIGHT, 0.0f, 0.0f},
+      {true, VK_UP, 0.0f, 1.5f},     {false, VK_LEFT, 0.0f, 1.5f},
+      {false, VK_RIGHT, 0.0f, 1.5f}, {true, 0x24, 0.0f, 1.5f},
+      {true, 0x29, 0.0f, 1.5f},      {false, 0x24, 0.0f, 1.5f},
+      {false, VK_DOWN, 0.0f, 0.0f},  {true, VK_DOWN, 0.0f, -1.5f},
       {false, VK_UP, 0.0f, 0.0f},
   };
   for (const Step& s : steps) {
@@ -113,8 +113,8 @@ TEST_F(ModuleFixture, InitFramesAndRelease) {
 
   {
     ::testing::InSequence frame;
-    EXPECT_CALL(renderer, SetCamera(FloatEq(0.0f), FloatEq(-8.0f), FloatEq(0.0f),
-                                    FloatEq(0.0f), 0u, 0u));
+    EXPECT_CALL(renderer,
+                SetCamera(FloatEq(0.0f), FloatEq(-8.0f), FloatEq(0.0f), FloatEq(0.0f), 0u, 0u));
     EXPECT_CALL(renderer, BeginFrame(1u));
     EXPECT_CALL(renderer, EndFrame(1u));
   }

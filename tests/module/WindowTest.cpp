@@ -1,11 +1,11 @@
-#include "tests/support/SystemWindow.h"
-#include "module/Dispatchers.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "module/Dispatchers.h"
+#include "tests/support/SystemWindow.h"
 
 namespace {
 

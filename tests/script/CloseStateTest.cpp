@@ -1,11 +1,11 @@
 // Closing the state deletes every constructed window still alive, each with "gc\n", and
 // leaves the host's window alone.
+#include <gtest/gtest.h>
+
 #include "ScriptTesting.h"
 #include "tests/support/HeapProbe.h"
 #include "tests/support/LoadedModule.h"
 #include "tests/support/MemoryRenderer.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

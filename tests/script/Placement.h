@@ -1,9 +1,9 @@
 // Where a Window is and whether it shows, as its fields say and as the system window says.
 #pragma once
 
-#include "module/Window.h"
-
 #include <ostream>
+
+#include "module/Window.h"
 
 struct Placement {
   int x;

@@ -1,14 +1,14 @@
 // The publisher and the binders over a class of the test's own, whose members record what
 // they receive and answer what the test asks: results 0 and 1, nested calls, the registry,
 // and properties.
-#include "ScriptTesting.h"
-#include "script/ScriptClass.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "ScriptTesting.h"
+#include "script/ScriptClass.h"
 
 namespace {
 

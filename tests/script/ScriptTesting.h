@@ -2,11 +2,11 @@
 // what the bridge prints.
 #pragma once
 
-#include "lua40/lua40.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "lua40/lua40.h"
 
 // Runs a chunk; a syntax or run-time error (the layer prints it) fails the check.
 ::testing::AssertionResult Runs(lua_State* L, const std::string& chunk);

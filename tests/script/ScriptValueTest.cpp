@@ -1,13 +1,13 @@
 // ScriptValue against a state of its own: reads by tag, pushes, setters, accessors.
-#include "ScriptTesting.h"
-#include "script/ScriptValue.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <functional>
 #include <limits>
 #include <vector>
+
+#include "ScriptTesting.h"
+#include "script/ScriptValue.h"
 
 namespace {
 

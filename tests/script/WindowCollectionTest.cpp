@@ -1,9 +1,9 @@
 // Collection: constructed windows are deleted with "gc\n", the host's window never.
-#include "tests/support/HeapProbe.h"
+#include <gtest/gtest.h>
+
 #include "ScriptTesting.h"
 #include "WindowScripting.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/HeapProbe.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Scripts that misuse the methods and instance tables must neither crash nor reach a
 // deleted object. A call on anything but a live instance of the class calls nothing and
 // gives no result.
-#include "ScriptTesting.h"
-#include "WindowScripting.h"
-#include "tests/support/TestFiles.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "ScriptTesting.h"
+#include "WindowScripting.h"
+#include "tests/support/TestFiles.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ TEST_F(WindowHostileTest, AFirstValueThatIsNoInstanceCallsNothing) {
   for (const char* method : kMethods) {
     for (const char* values :
          {"", "nil", "10, 20", "10, 10, 20", "{}, 1, 2", "plain_table, 1, 2", "nil, 1, 2",
-          "'window', 1, 2", "print", "true, 1, 2", "a.MoveWindow, 1, 2", "rawget(a, 0), 1, 2", "rawget(window, 0), 1, 2"}) {
+          "'window', 1, 2", "print", "true, 1, 2", "a.MoveWindow, 1, 2", "rawget(a, 0), 1, 2",
+          "rawget(window, 0), 1, 2"}) {
       for (const char* owner : {"window", "a"}) {
         std::string call = std::string(owner) + "." + method + "(" + values + ")";
         EXPECT_TRUE(Runs(L, "assert(select('#', " + call + ") == 0)")) << call;
@@ -66,11 +67,12 @@ TEST_F(WindowHostileTest, LoadersTakeTextOnly) {
                 ::testing::HasSubstr("attempt to load a binary chunk"))
         << refused;
   }
-  EXPECT_TRUE(Runs(L,
-                   "assert(load('return x')() == 1 and load('return x', 'n', 'bt', {x = 3})() == 3)\n"
-                   "assert(loadfile(a)() == 1 and loadfile(a, nil, {x = 3})() == 3)\n"
-                   "assert(dofile(a) == 1 and select(2, dofile(a)) == 2)\n"
-                   "assert(not load('return x', 'n', 'b')) x = nil"));
+  EXPECT_TRUE(
+      Runs(L,
+           "assert(load('return x')() == 1 and load('return x', 'n', 'bt', {x = 3})() == 3)\n"
+           "assert(loadfile(a)() == 1 and loadfile(a, nil, {x = 3})() == 3)\n"
+           "assert(dofile(a) == 1 and select(2, dofile(a)) == 2)\n"
+           "assert(not load('return x', 'n', 'b')) x = nil"));
   std::remove(text.c_str());
   std::remove(binary.c_str());
 }

@@ -1,13 +1,13 @@
 // The five methods called from scripts, on the host's window (a real system window) and on
 // a window that a script constructed, with the method syntax and through plain field access.
-#include "Placement.h"
-#include "ScriptTesting.h"
-#include "WindowScripting.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <tuple>
+
+#include "Placement.h"
+#include "ScriptTesting.h"
+#include "WindowScripting.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ class WindowMethodTest
 };
 
 TEST_P(WindowMethodTest, ReachesTheMemberAndAnswersOne) {
-  std::string chunk = "local r = " + Call() + "\nassert(type(r) == 'number' and 'r=' .. r == 'r=1')";
+  std::string chunk =
+      "local r = " + Call() + "\nassert(type(r) == 'number' and 'r=' .. r == 'r=1')";
   EXPECT_EQ(OutputOf(L, chunk), "");
   EXPECT_EQ(FieldsOf(*object), methodCase().after) << chunk;
   if (target() == Target::Host) {

@@ -1,13 +1,13 @@
 #include "WindowScripting.h"
 
+#include <gtest/gtest.h>
+
+#include <optional>
+
 #include "ScriptTesting.h"
 #include "script/ScriptClass.h"
 #include "tests/support/MemoryRenderer.h"
 #include "tests/support/SystemWindow.h"
-
-#include <gtest/gtest.h>
-
-#include <optional>
 
 namespace {
 

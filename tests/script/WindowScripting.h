@@ -2,11 +2,11 @@
 // window bound to a real system window. It is closed when the program's tests end.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "Placement.h"
 #include "lua40/lua40.h"
 #include "tests/support/LoadedModule.h"
-
-#include <gtest/gtest.h>
 
 LoadedModule& Scripting();
 

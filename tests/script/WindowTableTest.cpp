@@ -1,12 +1,12 @@
 // What scripts see of instance tables: the constructor, reads, writes and closures.
+#include <gtest/gtest.h>
+
+#include <string>
+
 #include "Placement.h"
 #include "ScriptTesting.h"
 #include "WindowScripting.h"
 #include "script/ScriptClass.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/Renderer.h"
-
 #include <gmock/gmock.h>
+
+#include "host/Renderer.h"
 
 class MockRenderer : public Renderer {
  public:

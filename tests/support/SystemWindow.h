@@ -1,9 +1,9 @@
 // A real system window whose procedure forwards to a Window, as a host makes one.
 #pragma once
 
-#include "module/Window.h"
-
 #include <windows.h>
+
+#include "module/Window.h"
 
 inline LRESULT CALLBACK ForwardingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* window = reinterpret_cast<Window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
