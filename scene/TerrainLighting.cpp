@@ -4,7 +4,8 @@
 
 #include "scene/Terrain.h"
 
-float Terrain::HeightAt(float a, float b) {
+// Not inlined: inside the march, saving registers around the four host calls costs a quarter more.
+[[gnu::noinline]] float Terrain::HeightAt(float a, float b) {
   // Scratch in static storage, overwritten by every call.
   static TerrainVertex A;
   static TerrainVertex B;
