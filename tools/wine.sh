@@ -18,7 +18,15 @@ else
     direct) exec wine "$@" ;;
     # The loader must not start itself again outside the emulator. Without -R it spends 45 s
     # reserving memory; at 0x80000000 it does not start.
-    emulated) WINELOADERNOEXEC=1 exec qemu-i386 -R 0x82000000 "$wine_loader" "$@" ;;
+    emulated)
+      emulated=(env WINELOADERNOEXEC=1 qemu-i386 -R 0x82000000 "$wine_loader" "$@")
+      if [ -t 0 ] || [ -t 1 ] || [ -t 2 ]; then
+        # Attached to a terminal, the emulated program crashes or hangs once it prints.
+        "${emulated[@]}" </dev/null 2>&1 | cat
+        exit
+      fi
+      exec "${emulated[@]}"
+      ;;
   esac
   set -- "$0" "$@"  # no session yet: one for this program alone
 fi
